@@ -1,0 +1,240 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/scene/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Scene.h"
+
+ENGINE_REGISTER_TYPE(engine::Transform, "Transform")
+
+namespace engine {
+
+Transform::Transform() = default;
+
+Transform::~Transform() = default;
+
+void Transform::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r.Field("position", localPosition_);
+    r.Field("rotation", localRotation_);
+    r.Field("scale", localScale_);
+}
+
+// A dirty transform's descendants are always dirty too, so marking can stop at one.
+void Transform::MarkDirty() {
+    if (!dirty_) {
+        dirty_ = true;
+        for (Transform* c : children_) c->MarkDirty();
+    }
+    OnTransformChanged();
+}
+
+void Transform::UpdateWorld() const {
+    if (!dirty_) return;
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    if (parent_) {
+        world_ = parent_->localToWorldMatrix() * local;
+        worldRotation_ = parent_->rotation() * localRotation_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    dirty_ = false;
+}
+
+void Transform::localPosition(const Vec3& v) {
+    localPosition_ = v;
+    MarkDirty();
+}
+void Transform::localRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    MarkDirty();
+}
+void Transform::localScale(const Vec3& v) {
+    localScale_ = v;
+    MarkDirty();
+}
+Vec3 Transform::localEulerAngles() const { return math::ToEuler(localRotation_); }
+void Transform::localEulerAngles(const Vec3& degrees) { localRotation(math::Euler(degrees)); }
+
+const Mat4& Transform::localToWorldMatrix() const {
+    UpdateWorld();
+    return world_;
+}
+Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
+
+void Transform::position(const Vec3& v) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
+    MarkDirty();
+}
+
+Quat Transform::rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+}
+
+void Transform::rotation(const Quat& q) {
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    MarkDirty();
+}
+
+Vec3 Transform::eulerAngles() const { return math::ToEuler(rotation()); }
+void Transform::eulerAngles(const Vec3& degrees) { rotation(math::Euler(degrees)); }
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    return s;
+}
+
+void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
+    position(p);
+    rotation(q);
+}
+
+Vec3 Transform::forward() const { return rotation() * Vec3(0, 0, 1); }
+void Transform::forward(const Vec3& direction) { rotation(math::LookRotation(direction, Vec3(0, 1, 0))); }
+Vec3 Transform::right() const { return rotation() * Vec3(1, 0, 0); }
+Vec3 Transform::up() const { return rotation() * Vec3(0, 1, 0); }
+
+Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
+Vec3 Transform::InverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1.0f)); }
+Vec3 Transform::TransformDirection(const Vec3& d) const { return rotation() * d; }
+Vec3 Transform::InverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+
+void Transform::Translate(const Vec3& delta, Space space) {
+    position(position() + (space == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const Vec3& eulers, Space space) {
+    Quat q = math::Euler(eulers);
+    if (space == Space::Self) localRotation(localRotation_ * q);
+    else rotation(q * rotation());
+}
+
+void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
+    Quat q = math::AngleAxis(degrees, axis);
+    if (space == Space::Self) localRotation(localRotation_ * q);
+    else rotation(q * rotation());
+}
+
+void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
+    Vec3 d = target - position();
+    if (glm::length(d) < 1e-6f) return;
+    rotation(math::LookRotation(d, worldUp));
+}
+
+void Transform::LookAt(const Transform& target, const Vec3& worldUp) { LookAt(target.position(), worldUp); }
+
+GameObject* Transform::parentObject() const { return parent_ ? parent_->gameObject() : nullptr; }
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+int Transform::childCount() const {
+    return static_cast<int>(std::count_if(children_.begin(), children_.end(),
+                                          [](Transform* c) { return c->gameObject()->IsAlive(); }));
+}
+
+Transform* Transform::GetChild(int index) const {
+    int i = 0;
+    for (Transform* c : children_) {
+        if (!c->gameObject()->IsAlive()) continue;
+        if (i++ == index) return c;
+    }
+    Log::Error("Transform.GetChild: index ", index, " out of range on ", gameObject()->name());
+    return nullptr;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    auto slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (Transform* c : children_) {
+        if (!c->gameObject()->IsAlive() || c->gameObject()->name() != head) continue;
+        if (slash == std::string::npos) return c;
+        if (Transform* t = c->Find(path.substr(slash + 1))) return t;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : gameObject()->scene()->RootTransforms();
+    int i = 0;
+    for (Transform* c : list) {
+        if (c == this) return i;
+        if (c->gameObject()->IsAlive()) ++i;
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : gameObject()->scene()->RootTransforms();
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+    gameObject()->scene()->MarkOrderDirty();
+    OnTransformChanged();
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::Detach() {
+    auto& list = parent_ ? parent_->children_ : gameObject()->scene()->RootTransforms();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    parent_ = nullptr;
+}
+
+void Transform::Attach(Transform* parent, int index) {
+    parent_ = parent;
+    auto& list = parent_ ? parent_->children_ : gameObject()->scene()->RootTransforms();
+    if (index < 0 || index > static_cast<int>(list.size())) list.push_back(this);
+    else list.insert(list.begin() + index, this);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->IsChildOf(*this)) {
+        Log::Error("SetParent: ", gameObject()->name(), " cannot become a child of its own descendant");
+        return;
+    }
+    if (newParent && newParent->gameObject()->scene() != gameObject()->scene()) {
+        Log::Error("SetParent: ", gameObject()->name(), " and ", newParent->gameObject()->name(),
+                   " belong to different scenes");
+        return;
+    }
+    Vec3 worldPos = position();
+    Quat worldRot = rotation();
+    Vec3 worldScale = lossyScale();
+    Detach();
+    Attach(newParent, -1);
+    if (worldPositionStays) {
+        Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3(1);
+        localPosition_ = newParent ? newParent->InverseTransformPoint(worldPos) : worldPos;
+        localRotation_ = glm::normalize(newParent ? glm::inverse(newParent->rotation()) * worldRot : worldRot);
+        localScale_ = Vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                           parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                           parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    }
+    dirty_ = false;  // force propagation below
+    MarkDirty();
+    gameObject()->scene()->OnParentChanged(*gameObject());
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent, and the object's place
+// among its siblings (the first sibling is drawn first).
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class Space { World = 0, Self = 1 };
+
+class Transform : public Component {
+public:
+    Transform();
+    ~Transform() override;
+
+    void Reflect(Reflector& r) override;
+    void OnValidate() override { MarkDirty(); }
+    bool CanDisable() const override { return false; }
+
+    // Local pose.
+    const Vec3& localPosition() const { return localPosition_; }
+    void localPosition(const Vec3& v);
+    const Quat& localRotation() const { return localRotation_; }
+    void localRotation(const Quat& q);
+    const Vec3& localScale() const { return localScale_; }
+    void localScale(const Vec3& v);
+    Vec3 localEulerAngles() const;
+    void localEulerAngles(const Vec3& degrees);
+
+    // World pose.
+    Vec3 position() const;
+    void position(const Vec3& v);
+    Quat rotation() const;
+    void rotation(const Quat& q);
+    Vec3 eulerAngles() const;
+    void eulerAngles(const Vec3& degrees);
+    Vec3 lossyScale() const;
+    void SetPositionAndRotation(const Vec3& p, const Quat& q);
+
+    Vec3 forward() const;
+    void forward(const Vec3& direction);
+    Vec3 right() const;
+    Vec3 up() const;
+
+    const Mat4& localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+    Vec3 TransformPoint(const Vec3& p) const;
+    Vec3 InverseTransformPoint(const Vec3& p) const;
+    Vec3 TransformDirection(const Vec3& d) const;
+    Vec3 InverseTransformDirection(const Vec3& d) const;
+
+    void Translate(const Vec3& delta, Space space = Space::Self);
+    // Euler degrees applied z, then x, then y, about the object's own axes or the world's.
+    void Rotate(const Vec3& eulers, Space space = Space::Self);
+    void Rotate(const Vec3& axis, float degrees, Space space = Space::Self);
+    void LookAt(const Vec3& target, const Vec3& worldUp = Vec3(0, 1, 0));
+    void LookAt(const Transform& target, const Vec3& worldUp = Vec3(0, 1, 0));
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    GameObject* parentObject() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    void parent(Transform* p) { SetParent(p, true); }
+    Transform* root() const;
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    Transform* Find(const std::string& name) const;  // a direct child by name ("a/b" walks down)
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Every child, destroyed ones included: for the engine's own bookkeeping.
+    const std::vector<Transform*>& rawChildren() const { return children_; }
+
+protected:
+    // Derived transforms (UI) react to their own changes.
+    virtual void OnTransformChanged() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    void MarkDirty();
+    void UpdateWorld() const;
+    void Detach();
+    void Attach(Transform* parent, int index);
+
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+
+    mutable bool dirty_ = true;
+    mutable Mat4 world_{1.0f};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+};
+
+}  // namespace engine
