@@ -1,0 +1,51 @@
+#include "engine/persistence/SettingsStore.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+const char* TypeName(const SettingValue& value) { return std::holds_alternative<int>(value) ? "an int" : "a string"; }
+
+}  // namespace
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const auto found = Find(key);
+    if (!found) return defaultValue;
+    if (const int* value = std::get_if<int>(&*found)) return *value;
+    Log::Warning("settings: \"", key, "\" holds ", TypeName(*found), ", read as an int; using the default ", defaultValue);
+    return defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto found = Find(key);
+    if (!found) return std::string(defaultValue);
+    if (const auto* value = std::get_if<std::string>(&*found)) return *value;
+    Log::Warning("settings: \"", key, "\" holds ", TypeName(*found), ", read as a string; using the default \"",
+                 defaultValue, "\"");
+    return std::string(defaultValue);
+}
+
+bool SettingsStore::SetInt(std::string_view key, int value) { return Write(key, value); }
+
+bool SettingsStore::SetString(std::string_view key, std::string_view value) { return Write(key, std::string(value)); }
+
+bool SettingsStore::HasKey(std::string_view key) const { return Find(key).has_value(); }
+
+bool SettingsStore::DeleteKey(std::string_view key) { return Erase(key); }
+
+std::vector<std::string> SettingsStore::Keys() const {
+    auto keys = AllKeys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool SettingsStore::Write(std::string_view key, SettingValue value) {
+    if (!Store(key, value)) return false;
+    if (observer_) observer_(key, value);
+    return true;
+}
+
+}  // namespace engine

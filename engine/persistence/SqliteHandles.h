@@ -1,0 +1,39 @@
+#pragma once
+// Owning handles for SQLite connections and statements, so no early return leaks one.
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+struct SqliteCloser {
+    void operator()(sqlite3* db) const;
+};
+struct SqliteFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+};
+
+using SqliteConnection = std::unique_ptr<sqlite3, SqliteCloser>;
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
+
+// Resets a reused statement when the scope ends, so it never holds a read transaction open.
+class StatementReset {
+public:
+    explicit StatementReset(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementReset();
+    StatementReset(const StatementReset&) = delete;
+    StatementReset& operator=(const StatementReset&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+// Null when the statement does not compile; `error` then holds SQLite's message.
+SqliteStatement Prepare(sqlite3* db, const char* sql, std::string& error);
+
+// Runs statements that return no rows we need; false with `error` set on failure.
+bool Execute(sqlite3* db, const char* sql, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/persistence/SqliteSettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+// A plain connection, as the sqlite3 client would open the file.
+class RawDatabase {
+public:
+    explicit RawDatabase(const fs::path& file) { sqlite3_open(file.c_str(), &db_); }
+    ~RawDatabase() { sqlite3_close(db_); }
+    void Run(const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    std::vector<std::string> Rows(const std::string& sql) {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i)
+                row += (i ? "|" : "") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+fs::path PrefsFile(const TempFolder& folder) { return folder.Path() / SqliteSettingsStore::kFileName; }
+
+std::vector<fs::path> FilesAside(const TempFolder& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        if (entry.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(SqliteSettingsStore, ValuesSurviveReopeningAndReadWithPlainSql) {
+    TempFolder folder;
+    {
+        auto store = SqliteSettingsStore::Open(folder.Path());
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->SetInt("GetLevel", 12));
+        ASSERT_TRUE(store->SetString("UserID", "01234567"));
+    }
+    auto store = SqliteSettingsStore::Open(folder.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("GetLevel"), 12);
+    EXPECT_EQ(store->GetString("UserID"), "01234567");
+    EXPECT_EQ(testing::Mode(PrefsFile(folder)), 0600u);
+
+    RawDatabase raw(PrefsFile(folder));
+    EXPECT_EQ(raw.Rows("SELECT key, type, typeof(value), value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"GetLevel|int|integer|12", "UserID|string|text|01234567"}));
+    EXPECT_EQ(raw.Rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+}
+
+TEST(SqliteSettingsStore, ASetSurvivesTheProcessBeingKilledRightAfter) {
+    TempFolder folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SqliteSettingsStore::Open(folder.Path());
+        if (store && store->SetInt("coins", 77) && store->SetString("PlayerData", "{\"coins\":77}")) raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child failed to write";
+
+    auto store = SqliteSettingsStore::Open(folder.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 77);
+    EXPECT_EQ(store->GetString("PlayerData"), "{\"coins\":77}");
+}
+
+void MakeTruncatedDatabase(const fs::path& file) {
+    {
+        auto store = SqliteSettingsStore::Open(file.parent_path());
+        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'x'));
+    }
+    fs::resize_file(file, fs::file_size(file) / 2);
+}
+
+struct UnusableCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* problem;
+};
+
+TEST(SqliteSettingsStore, UnusableFilesAreKeptAsideAndAFreshStoreStarts) {
+    const UnusableCase cases[] = {
+        {"garbage bytes",
+         [](const fs::path& file) {
+             WriteFile(file, std::string(3000, '\x5a') + "not a database at all");
+             WriteFile(file.string() + "-wal", "left-over log");
+         },
+         "not a database"},
+        {"truncated", MakeTruncatedDatabase, "malformed"},
+        {"another table",
+         [](const fs::path& file) { RawDatabase(file).Run("CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('a')"); },
+         "no prefs table, it holds: scores"},
+        {"prefs of another shape",
+         [](const fs::path& file) { RawDatabase(file).Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"); },
+         "other columns"},
+    };
+    for (const UnusableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = PrefsFile(folder);
+        c.make(file);
+        const std::string original = ReadFile(file);
+        const std::string log = ReadFile(file.string() + "-wal");
+
+        LogCapture capture;
+        auto store = SqliteSettingsStore::Open(folder.Path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->Keys().empty());
+        EXPECT_TRUE(store->SetInt("GetLevel", 2));
+        EXPECT_EQ(capture.Count(LogLevel::Warning, file.string() + " cannot be used"), 1);
+        EXPECT_TRUE(capture.Contains(c.problem)) << (capture.Lines().empty() ? "" : capture.Lines().back().text);
+
+        const auto aside = FilesAside(folder);  // the copy first, then its companions
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(ReadFile(aside[0]), original);
+        EXPECT_TRUE(capture.Contains(aside[0].string()));
+        EXPECT_EQ(ReadFile(aside[0].string() + "-wal"), log);
+    }
+}
+
+TEST(SqliteSettingsStore, RowsEditedToTheWrongTypeReadAsAbsent) {
+    TempFolder folder;
+    ASSERT_NE(SqliteSettingsStore::Open(folder.Path()), nullptr);
+    RawDatabase(PrefsFile(folder))
+        .Run("INSERT INTO prefs VALUES('text', 'int', 'abc'), ('big', 'int', 4294967296), ('number', 'string', 5)");
+
+    auto store = SqliteSettingsStore::Open(folder.Path());
+    LogCapture log;
+    EXPECT_EQ(store->GetInt("text", -1), -1);
+    EXPECT_EQ(store->GetInt("big", -1), -1);
+    EXPECT_EQ(store->GetString("number", "none"), "none");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "does not fit its type"), 3);
+}
+
+TEST(SqliteSettingsStore, AFileHeldByAnotherProgramIsNeitherOpenedNorMoved) {
+    TempFolder folder;
+    ASSERT_TRUE(SqliteSettingsStore::Open(folder.Path())->SetInt("coins", 5));
+    {
+        RawDatabase holder(PrefsFile(folder));
+        holder.Run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
+        LogCapture log;
+        EXPECT_EQ(SqliteSettingsStore::Open(folder.Path()), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error, "is held by another program"), 1);
+        EXPECT_TRUE(FilesAside(folder).empty());
+    }
+    EXPECT_EQ(SqliteSettingsStore::Open(folder.Path())->GetInt("coins"), 5);
+}
+
+}  // namespace
+}  // namespace engine
