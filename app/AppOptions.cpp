@@ -1,0 +1,88 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace app {
+namespace {
+
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    std::istringstream in(text);
+    in >> out;
+    return in && in.eof();
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: duvevidi [options]\n"
+           "  --headless            run without a window or sound device, at a fixed frame time\n"
+           "  --frames N            headless: stop after N frames\n"
+           "  --frame-time S        headless: seconds per frame (default 1/60)\n"
+           "  --seed S              seed of the game's random numbers (default 1)\n"
+           "  --data-dir DIR        where the save is kept (default $XDG_DATA_HOME/duvevidi)\n"
+           "  --assets DIR          the assets folder\n"
+           "  --trace FILE          write the game's events as JSON lines ('-' for standard output)\n"
+           "  --screenshot FILE.png headless: render offscreen and write a PNG ...\n"
+           "  --at SECONDS          ... at this game time (default 0)\n"
+           "  --size WxH            window or offscreen size in pixels (default 540x960)\n"
+           "  --help                show this text\n";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        auto value = [&] {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        auto bad = [&](const std::string& what) {
+            error = v.empty() && i + 1 >= args.size() ? a + " needs a value" : a + " takes " + what + ", got '" + v + "'";
+            return std::nullopt;
+        };
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--has-window") o.hasWindowCheck = true;
+        else if (a == "--frames") {
+            if (!value() || !ParseNumber(v, o.frames) || o.frames < 0) return bad("a whole number");
+        } else if (a == "--frame-time") {
+            if (!value() || !ParseFloat(v, o.frameTime) || o.frameTime <= 0) return bad("a positive number of seconds");
+        } else if (a == "--seed") {
+            if (!value() || !ParseNumber(v, o.seed)) return bad("a whole number");
+        } else if (a == "--data-dir") {
+            if (!value() || v.empty()) return bad("a folder");
+            o.dataDir = v;
+        } else if (a == "--assets") {
+            if (!value() || v.empty()) return bad("a folder");
+            o.assetsDir = v;
+        } else if (a == "--trace") {
+            if (!value() || v.empty()) return bad("a file or -");
+            o.trace = v;
+        } else if (a == "--screenshot") {
+            if (!value() || v.empty()) return bad("a PNG file");
+            o.screenshot = v;
+        } else if (a == "--at") {
+            if (!value() || !ParseFloat(v, o.screenshotAt) || o.screenshotAt < 0) return bad("seconds");
+        } else if (a == "--size") {
+            auto x = value() ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
+                !ParseNumber(v.substr(x + 1), o.height) || o.width <= 0 || o.height <= 0)
+                return bad("WIDTHxHEIGHT");
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// What the command line asked for.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    bool hasWindowCheck = false;     // --has-window: exit 0 when a window can be opened
+    int frames = -1;                 // headless: frames to run (-1: until the game stops)
+    float frameTime = 1.0f / 60.0f;  // headless: fixed frame time
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;
+    std::string scene = "Scenes/Game";
+    std::string trace;               // file for the event trace, "-" for standard output
+    std::string screenshot;          // headless: PNG to write
+    float screenshotAt = 0.0f;       // seconds of game time at which to take it
+    int width = 540;
+    int height = 960;
+};
+
+// Parses argv; on a bad argument returns nothing and fills `error`.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#include "app/GameSession.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/persistence/DataDirectory.h"
+#include "engine/persistence/Prefs.h"
+#include "engine/persistence/SqliteSettingsStore.h"
+
+namespace app {
+
+GameSession::GameSession() = default;
+
+GameSession::~GameSession() {
+    scene_.reset();
+    engine::Prefs::Use(nullptr);
+}
+
+bool GameSession::Start(const AppOptions& options) {
+    if (options.assetsDir) engine::Resources::SetRoot(*options.assetsDir);
+    engine::Random::Seed(options.seed);
+
+    auto directory = engine::DataDirectory::Resolve(options.dataDir);
+    if (!directory) {
+        engine::Log::Error("no data folder can be used for the save");
+        return false;
+    }
+    store_ = engine::SqliteSettingsStore::Open(directory->Path());
+    if (!store_) {
+        engine::Log::Error("the save in ", directory->Path().string(), " cannot be opened");
+        return false;
+    }
+    engine::Prefs::Use(store_.get());
+    engine::Prefs::UseDirectory(std::move(directory));
+
+    scene_ = std::make_unique<engine::Scene>();
+    scene_->input().SetScreenSize(options.width, options.height);
+    if (!engine::LoadScene(*scene_, options.scene)) {
+        engine::Log::Error("the scene '", options.scene, "' cannot be loaded");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+// The game as both front ends run it: assets, save, scene and the frame loop, without a window.
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "engine/persistence/SettingsStore.h"
+#include "engine/scene/Scene.h"
+
+namespace app {
+
+class GameSession {
+public:
+    GameSession();
+    ~GameSession();
+
+    // Opens the save, loads the scene; false (with a message logged) when it cannot.
+    bool Start(const AppOptions& options);
+    void Frame(float realDeltaTime) { scene_->Step(realDeltaTime); }
+    engine::Scene& scene() { return *scene_; }
+    engine::SettingsStore& store() { return *store_; }
+
+private:
+    std::unique_ptr<engine::SettingsStore> store_;
+    std::unique_ptr<engine::Scene> scene_;
+};
+
+}  // namespace app
