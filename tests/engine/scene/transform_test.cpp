@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(const Vec3& a, const Vec3& b, const char* what) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
+    EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
+    EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
+}
+
+TEST(Transform, WorldPoseThroughParents) {
+    Scene scene;
+    Transform* parent = scene.CreateGameObject("p")->transform();
+    Transform* child = scene.CreateGameObject("c", parent)->transform();
+    parent->position(Vec3(10, 0, 0));
+    parent->rotation(math::Euler(Vec3(0, 90, 0)));
+    parent->localScale(Vec3(2, 2, 2));
+    child->localPosition(Vec3(0, 0, 1));
+    ExpectNear(child->position(), Vec3(12, 0, 0), "scaled, turned and moved");
+    ExpectNear(child->forward(), Vec3(1, 0, 0), "forward follows the parent's yaw");
+
+    child->SetParent(nullptr, true);
+    ExpectNear(child->position(), Vec3(12, 0, 0), "world pose kept");
+    ExpectNear(child->localScale(), Vec3(2, 2, 2), "scale kept");
+    child->SetParent(parent, false);
+    ExpectNear(child->localPosition(), Vec3(12, 0, 0), "local pose kept");
+}
+
+TEST(Transform, RotateSelfAndWorldAndLookAt) {
+    Scene scene;
+    Transform* t = scene.CreateGameObject("t")->transform();
+    t->Rotate(Vec3(0, 0, 90), Space::World);
+    t->Rotate(Vec3(0, 90, 0), Space::Self);
+    ExpectNear(t->forward(), Vec3(0, 1, 0), "yaw about the rolled object's own up, now world -x");
+    Transform* w = scene.CreateGameObject("w")->transform();
+    w->Rotate(Vec3(0, 0, 90), Space::World);
+    w->Rotate(Vec3(0, 90, 0), Space::World);
+    ExpectNear(w->forward(), Vec3(1, 0, 0), "yaw about the world's up");
+    w->position(Vec3(1, 0, 1));
+    w->LookAt(Vec3(1, 0, 5));
+    ExpectNear(w->forward(), Vec3(0, 0, 1), "look at");
+    ExpectNear(w->up(), Vec3(0, 1, 0), "with the world up");
+    ExpectNear(math::ToEuler(math::Euler(Vec3(30, 40, 50))), Vec3(30, 40, 50), "euler round trip");
+}
+
+TEST(Transform, SiblingsAndChildLists) {
+    Scene scene;
+    Transform* p = scene.CreateGameObject("p")->transform();
+    GameObject* a = scene.CreateGameObject("a", p);
+    GameObject* b = scene.CreateGameObject("b", p);
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(p->GetChild(0), b->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+    scene.Destroy(b);
+    EXPECT_EQ(p->childCount(), 1) << "a destroyed child leaves the list at once";
+    EXPECT_EQ(p->GetChild(0), a->transform());
+    EXPECT_EQ(p->Find("a"), a->transform());
+}
+
+}  // namespace
+}  // namespace engine
