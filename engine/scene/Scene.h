@@ -37,6 +37,8 @@ public:
     // Counts at once; callbacks, detaching and freeing happen at the end of the frame.
     void Destroy(Object* object);
     void DestroyImmediate(Object* object);
+// Objects live as long as the one scene does; marking one to survive scene changes changes nothing.
+inline void DontDestroyOnLoad(Object*) {}
     void SendApplicationPause(bool paused);
 
     TimeState& time() { return time_; }
