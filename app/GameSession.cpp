@@ -16,7 +16,8 @@ GameSession::~GameSession() {
     engine::Prefs::Use(nullptr);
 }
 
-bool GameSession::Start(const AppOptions& options) {
+bool GameSession::Start(const AppOptions& options,
+                        const std::function<void(engine::SettingsStore&)>& storeOpened) {
     if (options.assetsDir) engine::Resources::SetRoot(*options.assetsDir);
     engine::Random::Seed(options.seed);
 
@@ -30,6 +31,7 @@ bool GameSession::Start(const AppOptions& options) {
         engine::Log::Error("the save in ", directory->Path().string(), " cannot be opened");
         return false;
     }
+    if (storeOpened) storeOpened(*store_);
     engine::Prefs::Use(store_.get());
     engine::Prefs::UseDirectory(std::move(directory));
 

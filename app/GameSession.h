@@ -1,5 +1,6 @@
 #pragma once
 // The game as both front ends run it: assets, save, scene and the frame loop, without a window.
+#include <functional>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -14,7 +15,8 @@ public:
     ~GameSession();
 
     // Opens the save, loads the scene; false (with a message logged) when it cannot.
-    bool Start(const AppOptions& options);
+    // `storeOpened` sees the store before the scene runs any code (the trace hooks in there).
+    bool Start(const AppOptions& options, const std::function<void(engine::SettingsStore&)>& storeOpened = {});
     void Frame(float realDeltaTime) { scene_->Step(realDeltaTime); }
     engine::Scene& scene() { return *scene_; }
     engine::SettingsStore& store() { return *store_; }
