@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace testing_support {
 
 class TempAssets {
@@ -17,19 +19,9 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    engine::testing::TempFolder temp_;
     std::filesystem::path folder_;
     std::filesystem::path previousRoot_;
-};
-
-// A fresh empty folder under the system temp folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace testing_support

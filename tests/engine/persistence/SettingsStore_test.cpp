@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/persistence/MemorySettingsStore.h"
 #include "engine/persistence/SqliteSettingsStore.h"

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 
 namespace engine {
