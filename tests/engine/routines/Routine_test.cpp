@@ -51,6 +51,7 @@ TEST_F(RoutineTest, EndsForGoodWhenOwnerDiesOrDeactivates) {
                    Case{"deactivate", [](Scene&, GameObject* g, Host*) { g->SetActive(false); }}}) {
         Scene local;
         GameObject* g = local.CreateGameObject("g");
+        Ref<GameObject> alive = g;
         Host* h = g->AddComponent<Host>();
         std::vector<std::string> steps;
         RoutineHandle handle = h->StartRoutine(Steps(steps, local, 0.0f));
@@ -59,7 +60,7 @@ TEST_F(RoutineTest, EndsForGoodWhenOwnerDiesOrDeactivates) {
         EXPECT_FALSE(handle.Running()) << c.name;
         for (int i = 0; i < 5; ++i) local.Step(0.1f);
         EXPECT_EQ(steps.size(), 1u) << c.name;
-        if (g->IsAlive()) {
+        if (alive) {
             g->SetActive(true);
             local.Step(0.1f);
             EXPECT_EQ(steps.size(), 1u) << c.name << ": a stopped routine never resumes";
