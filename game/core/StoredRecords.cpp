@@ -1,0 +1,33 @@
+#include "game/core/StoredRecords.h"
+
+#include "engine/core/Log.h"
+#include "engine/persistence/UtcTimestamp.h"
+
+namespace Duvevidi {
+namespace {
+
+constexpr const char* kSideFolder = "unreadable";
+
+}  // namespace
+
+void StoredRecords::Unreadable(std::string_view key, const std::string& text, const std::string& error) {
+    engine::Log::Warning("saved data \"", key, "\" cannot be read (", error, "); using the default until it is saved again");
+    unreadable_.insert_or_assign(std::string(key), text);
+}
+
+void StoredRecords::KeepAside(std::string_view key) {
+    const auto found = unreadable_.find(key);
+    if (found == unreadable_.end()) return;
+    const std::string name = std::string(key) + "-" + engine::UtcTimestamp() + ".txt";
+    const auto& directory = engine::Prefs::Directory();
+    if (directory && directory->WriteSideFile(kSideFolder, name, found->second)) {
+        engine::Log::Info("saved data \"", key, "\": the unreadable text is kept in ", kSideFolder, "/", name);
+    } else {
+        // With nowhere to put it, the log is the last place the old text survives.
+        engine::Log::Error("saved data \"", key, "\": could not keep the unreadable text in ", kSideFolder, "/", name,
+                           "; it is replaced now and was: ", found->second);
+    }
+    unreadable_.erase(found);
+}
+
+}  // namespace Duvevidi
