@@ -1,8 +1,8 @@
-#include "game/core/UserIdentity.h"
+#include "game/core/persistence/UserIdentity.h"
 
 #include "engine/core/Random.h"
 #include "engine/persistence/Prefs.h"
-#include "game/core/StoredRecords.h"
+#include "game/core/persistence/StoredRecords.h"
 
 namespace Duvevidi {
 namespace {
@@ -26,11 +26,10 @@ std::string UserIdentity::GetUserId() {
 }
 
 TimeSpanData UserIdentity::GetUserCreated(std::chrono::system_clock::time_point now) {
-    StoredRecords records;
     TimeSpanData created;
-    if (records.Read(UserCreatedKey, created)) return created;
+    if (StoredRecords::Read(UserCreatedKey, created)) return created;
     created = TimeSpanData::UtcDateOf(now);
-    records.Write(UserCreatedKey, created);
+    StoredRecords::Write(UserCreatedKey, created);
     return created;
 }
 

@@ -1,4 +1,4 @@
-#include "game/core/UserIdentity.h"
+#include "game/core/persistence/UserIdentity.h"
 
 #include <gtest/gtest.h>
 
