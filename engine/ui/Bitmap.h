@@ -1,7 +1,7 @@
 #pragma once
 // Pixels the renderer uploads as a texture: sprite images and the glyph atlases of fonts.
-// The id tells bitmaps apart for a texture cache; the version grows whenever the pixels or the
-// size change (a font atlas gains glyphs), so the renderer knows to upload again.
+// The id tells bitmaps apart for a texture cache; the version grows whenever the pixels change
+// (a font atlas gains glyphs), so the renderer knows to upload again. The size never changes.
 #include <cstdint>
 #include <vector>
 
@@ -9,7 +9,8 @@ namespace engine {
 
 class Bitmap {
 public:
-    enum class Format { RGBA8, Alpha8 };  // Alpha8: coverage only, drawn as white with that alpha
+    // RGBA8: straight (not premultiplied) alpha. Alpha8: coverage only, drawn as white with that alpha.
+    enum class Format { RGBA8, Alpha8 };
 
     Bitmap(int width, int height, Format format);
     Bitmap(const Bitmap&) = delete;
@@ -28,13 +29,11 @@ public:
     std::uint32_t version() const { return version_; }
     // Call after writing pixels.
     void MarkChanged() { ++version_; }
-    // Grows the image downwards keeping the rows already there (new rows are clear).
-    void GrowHeight(int height);
 
 private:
-    int width_;
-    int height_;
-    Format format_;
+    const int width_;
+    const int height_;
+    const Format format_;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t id_;
     std::uint32_t version_ = 1;

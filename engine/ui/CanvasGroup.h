@@ -22,5 +22,8 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 GroupState GroupStateOf(const GameObject& object);
+// What the groups below `outer` make of it on `object`: the object's own enabled groups
+// combined with `outer`, or without it when one of them ignores its parents.
+GroupState ApplyGroups(const GroupState& outer, const GameObject& object);
 
 }  // namespace engine

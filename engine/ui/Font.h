@@ -47,7 +47,10 @@ public:
     float Advance(char32_t c, float size) const;
     float Kerning(char32_t left, char32_t right, float size) const;
 
-    // The glyph at `pixelSize` (em size in pixels), rasterised into the atlas on first use.
+    // Larger texts are drawn from glyphs of this size, stretched, so they fit the atlas.
+    static constexpr int kMaxGlyphPixels = 256;
+    // The glyph at `pixelSize` (em size in pixels, 1 to kMaxGlyphPixels), rasterised into the
+    // atlas on first use. Good until the next call.
     const Glyph& GetGlyph(char32_t c, int pixelSize);
     const Bitmap& atlas() const;
 

@@ -1,16 +1,17 @@
 #pragma once
 // Shows 3D objects inside a UI element's rect through a camera of its own (the store's preview
-// of the runner). The renderer draws the target's subtree, and only it, from the camera pose
-// given relative to the target into the element's area on screen, at the element's place in the
-// UI's draw order; the main camera leaves that subtree out. The graphic's colour, when not
-// clear, fills the area beneath the model.
+// of the runner). The renderer draws the target's subtree, and only it, from CameraPosition() /
+// CameraRotation() with the view's field of view and planes into the element's area on screen
+// (the Model command of the draw list), at the element's place in the UI's draw order; the main
+// camera leaves the targets of those commands out. The graphic's colour, when not clear, fills
+// the area beneath the model. The camera is given in the target's space, so the view follows the
+// target wherever it stands and however it is scaled.
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class GameObject;
 
 class ModelView : public Graphic {
 public:
@@ -25,12 +26,10 @@ public:
     void Reflect(Reflector& r) override;
     void Populate(UIMesh& mesh) override;
 
-    // World to camera, for the camera pose above.
-    Mat4 ViewMatrix() const;
-    // Camera to clip space (OpenGL conventions) for an area of this width / height.
-    Mat4 ProjectionMatrix(float aspect) const;
-    // Whether `object` is drawn through a model view rather than by the main camera.
-    static bool IsShownByModelView(const GameObject& object);
+    // The camera in world space: where it stands, and its rotation (forward +z towards the
+    // look-at point, up along the target's up). The target's own pose without a target.
+    Vec3 CameraPosition() const;
+    Quat CameraRotation() const;
 };
 
 }  // namespace engine

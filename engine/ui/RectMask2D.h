@@ -7,7 +7,6 @@ namespace engine {
 
 class RectMask2D : public Component {
 public:
-    void Reflect(Reflector& r) override;
     void Awake() override;
 };
 

@@ -22,6 +22,7 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
+    RectTransform();
     void Reflect(Reflector& r) override;
     void OnValidate() override;
 
@@ -49,6 +50,8 @@ public:
     Rect ScreenRect() const;
     // The rectangle in canvas units, from the canvas's bottom-left corner.
     Rect CanvasRect() const;
+    // Whether a screen point lies on the element (rotated or mirrored ones included).
+    bool ContainsScreenPoint(const Vec2& point) const;
 
     // The parent's rect transform, or null at the top of a UI tree.
     RectTransform* parentRect() const;
@@ -63,8 +66,9 @@ private:
     friend class Canvas;
     // The parent's point the anchored position is measured from, in the parent's local units.
     Vec2 AnchorReference() const;
-    // Puts the local position where the anchored position says, then re-places the children.
-    void Place();
+    // Puts the local position where the anchored position says; then re-places the children
+    // when the rect itself may have changed.
+    void Place(bool children);
     void PlaceChildren();
     void TakeAnchoredFromLocal();
 
@@ -73,8 +77,9 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{0, 0};
     Vec2 sizeDelta_{100, 100};
-    // The local position as last placed; a different one was set through Transform.
-    Vec3 placedLocal_{0, 0, 0};
+    // The local position as last placed; a different one was set through Transform. Unset at
+    // first, so a transform this one replaces hands over its position.
+    Vec3 placedLocal_;
     bool placing_ = false;
 };
 

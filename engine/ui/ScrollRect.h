@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ public:
 
 private:
     RectTransform* ViewportRect() const;
+    // The content's bounds in the viewport's units.
+    Rect ContentInViewport() const;
     // How far the content must move (in the content's parent units) to be within its ends.
     Vec2 ClampOffset() const;
     void MoveContent(Vec2 delta);
@@ -45,8 +48,6 @@ private:
 
     bool dragging_ = false;
     Vec2 velocity_{0, 0};  // content parent units per second
-    Vec2 lastDragDelta_{0, 0};
-    float lastDragDt_ = 0;
 };
 
 }  // namespace engine

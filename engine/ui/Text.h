@@ -6,13 +6,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
 
 class Font;
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutSource {
 public:
     std::string text;
     Ref<Font> font;  // unset: the engine's UI font
@@ -34,7 +35,7 @@ public:
     // The text laid out in the rect, in the rect's local units.
     TextLayout Layout() const;
     // Width of the unwrapped text and the height of the text wrapped at the rect's width.
-    Vec2 PreferredSize() const;
+    Vec2 PreferredLayoutSize() const override;
 
 private:
     TextSettings Settings(float size) const;
