@@ -5,7 +5,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelRewards.h"
 #include "game/core/config/Vibration.h"
-#include "game/core/config/PrivacyPolicy.h"
 
 namespace Duvevidi {
 
@@ -58,12 +57,12 @@ void GameManager::OnRunnerNext(bool next) {
 }
 
 void GameManager::OnPrivacyPolicyClicked() {
-    const std::string address = PrivacyPolicyURLOf(gameConfig->settingsConfig.get());
-    if (address.empty()) {
-        engine::Log::Warning("the settings configuration has no privacyPolicyURL");
+    const SettingsConfig* settingsConfig = gameConfig->GetSettingsConfig();
+    if (!settingsConfig) {
+        engine::Log::Warning("the game configuration has no settingsConfig: no privacy policy to open");
         return;
     }
-    engine::Browser::OpenURL(address);
+    engine::Browser::OpenURL(settingsConfig->GetPrivacyPolicyURL());
 }
 
 void GameManager::OnSettingsChanged() {

@@ -66,7 +66,7 @@ struct GameWorld {
     std::unique_ptr<RunConfig> run = std::make_unique<RunConfig>();
     std::unique_ptr<Store::SkinsConfig> skins = std::make_unique<Store::SkinsConfig>();
     std::unique_ptr<Store::StoreConfig> catalogue = std::make_unique<Store::StoreConfig>();
-    std::unique_ptr<TestSettingsConfig> settingsConfig = std::make_unique<TestSettingsConfig>();
+    std::unique_ptr<SettingsConfig> settingsConfig = std::make_unique<SettingsConfig>();
     std::unique_ptr<GameConfig> config = std::make_unique<GameConfig>();
 
     engine::Scene scene;

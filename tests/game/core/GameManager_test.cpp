@@ -4,11 +4,8 @@
 
 #include "GameManagerFixture.h"
 #include "engine/core/Log.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace Duvevidi::testing {
-ENGINE_REGISTER_TYPE(TestSettingsConfig, "TestSettingsConfig")
-
 namespace {
 
 using Plenko::Ads::AdCompliteType;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Reflector.h"
 #include "game/core/ManagersContainer.h"
 #include "game/core/contracts/DuvevidiAnlyticsManager.h"
 
@@ -258,16 +257,6 @@ private:
     void Level(const char* what) {
         Record(what);
         sent.push_back(GetParams());
-    }
-};
-
-// The settings configuration as the flow controller reads it: its privacy-policy address.
-class TestSettingsConfig : public engine::Asset {
-public:
-    std::string privacyPolicyURL;
-    void Reflect(engine::Reflector& r) override {
-        engine::Asset::Reflect(r);
-        r.Field("privacyPolicyURL", privacyPolicyURL);
     }
 };
 
