@@ -95,6 +95,10 @@ Object* Resources::Find(std::string_view path, std::string_view localId) {
 
 bool Resources::IsLoaded(std::string_view path) { return Instance().assets.count(path) > 0; }
 
+// Conservative until the engine tracks which assets live objects refer to: nothing is freed, so
+// nothing in use can be.
+void Resources::UnloadUnusedAssets() {}
+
 void Resources::Clear() {
     auto& s = Instance();
     for (auto& [path, asset] : s.assets)
