@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "app/GameSession.h"
+#include "app/desktop/Screenshot.h"
 #include "engine/core/Log.h"
 
 namespace app {
 
 int RunHeadless(const AppOptions& options) {
+    if (!options.screenshot.empty()) return RunScreenshot(options);
     GameSession session;
     if (!session.Start(options)) return 1;
     const int frames = options.frames < 0 ? 600 : options.frames;
