@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <string>
 
 #include "app/GameSession.h"
 #include "app/desktop/FrameClock.h"
@@ -14,6 +14,12 @@
 namespace app {
 namespace {
 
+// SDL falls back to drivers that show nothing when no display is reachable.
+bool HasVisibleDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver != "offscreen" && driver != "dummy" && SDL_GetNumVideoDisplays() > 0;
+}
+
 // The SDL window with its GL 3.3 core context; closes both when it goes.
 class GameWindow {
 public:
@@ -22,6 +28,10 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL video cannot start");
         sdlStarted_ = true;
+        if (!HasVisibleDisplay()) {
+            engine::Log::Error("window: there is no display to show a window on (--headless runs without one)");
+            return false;
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -138,9 +148,9 @@ int RunWindow(const AppOptions& options) {
 
 bool CanOpenWindow() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    const bool hasDisplay = SDL_GetNumVideoDisplays() > 0;
+    const bool visible = HasVisibleDisplay();
     SDL_Quit();
-    return hasDisplay;
+    return visible;
 }
 
 }  // namespace app
