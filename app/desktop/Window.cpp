@@ -8,7 +8,7 @@
 #include "app/desktop/FrameClock.h"
 #include "app/desktop/PointerTranslator.h"
 #include "engine/core/Log.h"
-#include "engine/render/FrameRate.h"
+#include "engine/platform/Application.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace app {
@@ -67,7 +67,7 @@ private:
 class WindowLoop {
 public:
     WindowLoop(GameWindow& window, GameSession& session, engine::GlRenderer& renderer)
-        : window_(window), session_(session), renderer_(renderer), clock_(engine::FrameRate::Effective()) {}
+        : window_(window), session_(session), renderer_(renderer), clock_(TargetRate()) {}
 
     void Run() {
         UpdateSizes();
@@ -79,7 +79,7 @@ public:
             }
             while (SDL_PollEvent(&e)) Handle(e);
             if (!running_ || paused_) continue;
-            clock_.SetRate(engine::FrameRate::Effective());
+            clock_.SetRate(TargetRate());
             session_.Frame(clock_.BeginFrame());
             SDL_GL_SwapWindow(window_.get());
             clock_.WaitForNextFrame();
@@ -87,6 +87,12 @@ public:
     }
 
 private:
+    // The game's target frame rate, or the display's usual 60.
+    static int TargetRate() {
+        const int fps = engine::Application::targetFrameRate();
+        return fps > 0 ? fps : 60;
+    }
+
     void Handle(const SDL_Event& e) {
         if (e.type == SDL_QUIT) running_ = false;
         else if (e.type == SDL_WINDOWEVENT) HandleWindow(e.window.event);
@@ -112,7 +118,7 @@ private:
         } else {
             clock_.Resume();
         }
-        session_.scene().SendApplicationPause(paused);
+        engine::Application::Pause(paused);
     }
 
     void UpdateSizes() {
