@@ -65,7 +65,7 @@ TEST_F(DrawListTest, FilledImagesCoverTheirFill) {
         SCOPED_TRACE(c.name);
         UIWorld world;
         Image& image = world.Box("bar", world.root(), R(100, 100, 400, 200));
-        image.type = ImageType::Filled;
+        image.imageType = ImageType::Filled;
         image.fillMethod = c.method;
         image.fillOrigin = c.origin;
         image.fillAmount = c.amount;
@@ -84,7 +84,7 @@ TEST_F(DrawListTest, HorizontalFillCutsTheTextureWithTheRect) {
     auto sprite = Sprite::Generate(SpriteShape::Square, Vec2(8, 8));
     Image& image = Box("bar", root(), R(0, 0, 400, 40));
     image.sprite = sprite.get();
-    image.type = ImageType::Filled;
+    image.imageType = ImageType::Filled;
     image.fillAmount = 0.5f;
     UIDrawList list = BuildDrawList(scene);
     ASSERT_EQ(list.quads.size(), 1u);
@@ -100,7 +100,7 @@ TEST_F(DrawListTest, SlicedImageKeepsItsBordersAtPixelSizeOnTheCanvas) {
     sprite->border = Vec4(16);
     Image& image = Box("panel", root(), R(100, 100, 400, 200));
     image.sprite = sprite.get();
-    image.type = ImageType::Sliced;
+    image.imageType = ImageType::Sliced;
     scene.input().SetScreenSize(540, 960);
     UIDrawList list = BuildDrawList(scene);
     ASSERT_EQ(list.quads.size(), 9u);

@@ -132,6 +132,21 @@ TEST_F(RectTransformTest, ParentResizeMovesChildrenByTheirAnchors) {
     ExpectRect(fill.CanvasRect(), R(10, 10, 580, 280));
 }
 
+TEST_F(RectTransformTest, AGraphicOnAPlainObjectTurnsItsTransformIntoARectInPlace) {
+    RectTransform& panel = Element("panel", root(), R(100, 100, 400, 400));
+    GameObject* icon = scene.CreateGameObject("icon", &panel);
+    icon->transform()->position(Vec3(300, 250, 0));
+    GameObject* child = scene.CreateGameObject("child", icon->transform());
+    icon->AddComponent<Image>();
+    auto* rt = dynamic_cast<RectTransform*>(icon->transform());
+    ASSERT_NE(rt, nullptr);
+    ExpectNear(rt->position(), Vec3(300, 250, 0));
+    EXPECT_EQ(child->transform()->parent(), rt);
+    EXPECT_EQ(rt->parent(), &panel);
+    rt->anchoredPosition(rt->anchoredPosition() + Vec2(10, 0));
+    ExpectNear(rt->position(), Vec3(310, 250, 0));
+}
+
 TEST_F(RectTransformTest, InstantiatedUnderAnotherParentKeepsAnchorsPositionAndSize) {
     RectTransform& source = Element("source", root(), R(0, 0, 1080, 1920));
     RectTransform& cell = EnsureRectTransform(*scene.CreateGameObject("cell", &source));
