@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "support/TempAssets.h"
 #include "tests/engine/ui/UIFixture.h"
@@ -72,6 +73,17 @@ TEST_F(RectTransformTest, CanvasScaleFollowsTheScreenWidth) {
         ExpectRect(stretched.CanvasRect(), c.canvasArea);
         ExpectRect(stretched.ScreenRect(), R(0, 0, static_cast<float>(c.width), static_cast<float>(c.height)));
     }
+}
+
+TEST_F(RectTransformTest, ACanvasWithoutAReferenceWidthSaysSoAndDrawsUnscaled) {
+    LogCapture log;
+    canvas->referenceResolution = Vec2(0, 1920);
+    scene.Step(1.0f / 60);
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(log.Count(LogLevel::Error, "referenceResolution"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Canvas"), 1);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+    ExpectRect(root().ScreenRect(), R(0, 0, 1080, 1920));
 }
 
 TEST_F(RectTransformTest, WorldPositionIsThePivotOnScreen) {

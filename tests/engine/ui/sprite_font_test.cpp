@@ -70,6 +70,9 @@ TEST(SpriteTest, ReadsPngFilesAndNamesTheFileItCannotRead) {
     EXPECT_EQ(dots->pixelSize(), Vec2(2, 2));
     EXPECT_EQ(std::vector<std::uint8_t>(pixels, pixels + 16), dots->bitmap()->pixels());
     EXPECT_EQ(dots->border, Vec4(1, 0, 0, 0));
+    auto direct = Sprite::FromFile(assets.folder() / "UI/dots.png");
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(direct->bitmap()->pixels(), dots->bitmap()->pixels());
 
     struct Bad { const char* path; const char* says; };
     const Bad cases[] = {
