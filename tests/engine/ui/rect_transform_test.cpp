@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "support/TempAssets.h"
 #include "tests/engine/ui/UIFixture.h"
@@ -74,6 +75,17 @@ TEST_F(RectTransformTest, CanvasScaleFollowsTheScreenWidth) {
     }
 }
 
+TEST_F(RectTransformTest, ACanvasWithoutAReferenceWidthSaysSoAndDrawsUnscaled) {
+    LogCapture log;
+    canvas->referenceResolution = Vec2(0, 1920);
+    scene.Step(1.0f / 60);
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(log.Count(LogLevel::Error, "referenceResolution"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Canvas"), 1);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+    ExpectRect(root().ScreenRect(), R(0, 0, 1080, 1920));
+}
+
 TEST_F(RectTransformTest, WorldPositionIsThePivotOnScreen) {
     scene.input().SetScreenSize(540, 960);
     scene.Step(1.0f / 60);
@@ -130,6 +142,21 @@ TEST_F(RectTransformTest, ParentResizeMovesChildrenByTheirAnchors) {
     panel.sizeDelta(Vec2(600, 300));
     ExpectRect(corner.CanvasRect(), R(540, 240, 50, 50));
     ExpectRect(fill.CanvasRect(), R(10, 10, 580, 280));
+}
+
+TEST_F(RectTransformTest, AGraphicOnAPlainObjectTurnsItsTransformIntoARectInPlace) {
+    RectTransform& panel = Element("panel", root(), R(100, 100, 400, 400));
+    GameObject* icon = scene.CreateGameObject("icon", &panel);
+    icon->transform()->position(Vec3(300, 250, 0));
+    GameObject* child = scene.CreateGameObject("child", icon->transform());
+    icon->AddComponent<Image>();
+    auto* rt = dynamic_cast<RectTransform*>(icon->transform());
+    ASSERT_NE(rt, nullptr);
+    ExpectNear(rt->position(), Vec3(300, 250, 0));
+    EXPECT_EQ(child->transform()->parent(), rt);
+    EXPECT_EQ(rt->parent(), &panel);
+    rt->anchoredPosition(rt->anchoredPosition() + Vec2(10, 0));
+    ExpectNear(rt->position(), Vec3(310, 250, 0));
 }
 
 TEST_F(RectTransformTest, InstantiatedUnderAnotherParentKeepsAnchorsPositionAndSize) {
