@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/ModelView.h"
@@ -152,7 +153,7 @@ TEST_F(DrawListTest, ModelViewDrawsItsTargetInItsPlace) {
 }
 
 TEST_F(DrawListTest, TextGlyphsComeFromTheFontAtlas) {
-    auto font = Font::FromFile(std::filesystem::path(DUVEVIDI_ASSETS_DIR) / "Fonts/DejaVuSans.ttf");
+    auto font = Font::FromFile(::engine::Resources::Root() / "Fonts/DejaVuSans.ttf");
     ASSERT_NE(font, nullptr);
     RectTransform& label = Element("label", root(), R(100, 100, 600, 100));
     auto* text = label.gameObject()->AddComponent<Text>();

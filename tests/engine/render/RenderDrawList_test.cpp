@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-class DrawListTest : public ::testing::Test {
+class RenderDrawListTest : public ::testing::Test {
 protected:
     MeshRenderer* Box(const Vec3& at, Material* material, PrimitiveType shape = PrimitiveType::Box) {
         GameObject* go = scene.CreateGameObject("box");
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(DrawListTest, SameMeshAndMaterialShareOneInstancedDraw) {
+TEST_F(RenderDrawListTest, SameMeshAndMaterialShareOneInstancedDraw) {
     for (int i = 0; i < 10; ++i) Box({i, 0, 5}, &red);
     for (int i = 0; i < 3; ++i) Box({i, 1, 5}, &green);
     Box({0, 2, 5}, &red, PrimitiveType::Sphere);
@@ -52,7 +52,7 @@ TEST_F(DrawListTest, SameMeshAndMaterialShareOneInstancedDraw) {
     EXPECT_EQ(list.transparent().size(), 0u);
 }
 
-TEST_F(DrawListTest, SeeThroughDrawsGoFarToNearAfterTheOpaqueOnes) {
+TEST_F(RenderDrawListTest, SeeThroughDrawsGoFarToNearAfterTheOpaqueOnes) {
     Box({0, 0, 2}, &glass);
     Box({0, 0, 9}, &glass);
     Box({0, 0, 5}, &glass);
@@ -65,7 +65,7 @@ TEST_F(DrawListTest, SeeThroughDrawsGoFarToNearAfterTheOpaqueOnes) {
     EXPECT_EQ(order, (std::vector<float>{9, 5, 2}));
 }
 
-TEST_F(DrawListTest, MasksShadowsAndSpritesHaveTheirOwnPasses) {
+TEST_F(RenderDrawListTest, MasksShadowsAndSpritesHaveTheirOwnPasses) {
     auto shape = Sprite::Generate(SpriteShape::Splash, {100, 100});
     GameObject* splash = scene.CreateGameObject("splash");
     auto* picture = splash->AddComponent<SpriteRenderer>();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/assets/Resources.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 
@@ -12,7 +13,7 @@ namespace {
 class TextLayoutTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        font = Font::FromFile(std::filesystem::path(DUVEVIDI_ASSETS_DIR) / "Fonts/DejaVuSans.ttf").release();
+        font = Font::FromFile(::engine::Resources::Root() / "Fonts/DejaVuSans.ttf").release();
     }
     static void TearDownTestSuite() {
         delete font;

@@ -93,7 +93,7 @@ TEST(SpriteTest, ReadsPngFilesAndNamesTheFileItCannotRead) {
 }
 
 TEST(FontTest, MeasuresAndRasterisesGlyphsOnce) {
-    auto font = Font::FromFile(std::filesystem::path(DUVEVIDI_ASSETS_DIR) / "Fonts/DejaVuSans.ttf");
+    auto font = Font::FromFile(::engine::Resources::Root() / "Fonts/DejaVuSans.ttf");
     ASSERT_NE(font, nullptr);
     EXPECT_GT(font->Ascent(40), 0);
     EXPECT_LT(font->Descent(40), 0);
@@ -112,11 +112,11 @@ TEST(FontTest, MeasuresAndRasterisesGlyphsOnce) {
 }
 
 TEST(FontTest, AFileThatIsNoFontIsReportedByName) {
-    testing_support::TempFolder folder;
-    WriteFile(folder.path() / "fake.ttf", std::string(200, 'x'));
+    engine::testing::TempFolder folder;
+    WriteFile(folder.Path() / "fake.ttf", std::string(200, 'x'));
     LogCapture log;
-    EXPECT_EQ(Font::FromFile(folder.path() / "fake.ttf"), nullptr);
-    EXPECT_EQ(Font::FromFile(folder.path() / "absent.ttf"), nullptr);
+    EXPECT_EQ(Font::FromFile(folder.Path() / "fake.ttf"), nullptr);
+    EXPECT_EQ(Font::FromFile(folder.Path() / "absent.ttf"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "fake.ttf"), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, "absent.ttf"), 1);
 }

@@ -52,7 +52,7 @@ using PanelTemplateTest = UIFixture;
 TEST_F(PanelTemplateTest, APanelTemplateDrawsAndReactsAsWritten) {
     testing_support::TempAssets assets;
     std::filesystem::create_directories(assets.folder() / "Fonts");
-    std::filesystem::copy_file(std::filesystem::path(DUVEVIDI_ASSETS_DIR) / "Fonts/DejaVuSans.ttf",
+    std::filesystem::copy_file(assets.previousRoot() / "Fonts/DejaVuSans.ttf",
                                assets.folder() / "Fonts/DejaVuSans.ttf");
     assets.Write("Fonts/DejaVuSans", R"({"type": "Font", "file": "Fonts/DejaVuSans.ttf"})");
     assets.Write("UI/Panel", kPanel);
