@@ -10,6 +10,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"
 #include "game/core/records/StoreData.h"
@@ -40,6 +41,7 @@ public:
     void Tap(const engine::Component& element) {
         const auto* rect = dynamic_cast<const engine::RectTransform*>(element.transform());
         ASSERT_NE(rect, nullptr) << element.name() << " is not on the screen";
+        scene.GetSubsystem<engine::UISystem>().UpdateLayout();  // cells made this frame find their place
         const engine::Vec2 at = rect->ScreenRect().center();
         scene.input().Queue({engine::PointerEvent::Type::Down, at});
         scene.input().Queue({engine::PointerEvent::Type::Up, at});
