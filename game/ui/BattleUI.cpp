@@ -36,7 +36,7 @@ void BattleUI::SetHealt(BattleHealt& bar, float value01) const {
 engine::Color BattleUI::GetHealtColor(float value01) const {
     if (healtColors.empty()) return engine::Color::White();
     const int last = static_cast<int>(healtColors.size()) - 1;
-    // A value a hair outside 0..1 must not read past the colours.
+    // A value outside 0..1 must not read past the colours.
     const int k = std::clamp(static_cast<int>(static_cast<float>(last) * value01), 0, last);
     return healtColors[static_cast<std::size_t>(k)];
 }

@@ -34,8 +34,6 @@ void SettingUI::Open(engine::Delegate<> changed) {
     onChanged = std::move(changed);
     openedContent->SetActive(true);
     closedContent->SetActive(false);
-    // Before Init there is no record to show; the switches keep their look.
-    if (!settingsData) return;
     vibrationToggle->SetIsOnOf(settingsData->vibrationIsOn);
     soundToggle->SetIsOnOf(settingsData->soundIsOn);
     musicToggle->SetIsOnOf(settingsData->musicIsOn);

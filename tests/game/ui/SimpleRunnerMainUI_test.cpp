@@ -143,11 +143,16 @@ TEST_F(RunnerScreenTest, HealthBarsTakeTheirColourFromHowFullTheyAre) {
         float value;
         int colour;
     };
-    for (const Case c : {Case{1.0f, 2}, Case{0.99f, 1}, Case{0.5f, 1}, Case{0.49f, 0}, Case{0.0f, 0}}) {
+    // A value outside 0..1 keeps to the ends of the colours.
+    for (const Case c : {Case{1.0f, 2}, Case{0.99f, 1}, Case{0.5f, 1}, Case{0.49f, 0}, Case{0.0f, 0}, Case{1.6f, 2},
+                         Case{-0.6f, 0}}) {
         battle.SetMainHealt(c.value);
         EXPECT_EQ(battle.mainHealt.colorImage->color, battle.healtColors[static_cast<std::size_t>(c.colour)]) << c.value;
         EXPECT_EQ(battle.mainHealt.glareImage->fillAmount, c.value);
     }
+    battle.healtColors.clear();
+    battle.SetMainHealt(0.5f);
+    EXPECT_EQ(battle.mainHealt.colorImage->color, engine::Color::White()) << "a bar without colours stays white";
     runner->OpenBattlerUI();
     EXPECT_FALSE(runner->progressBar->activeSelf());
     runner->SetBattleResult({false, false, 1, 1, 0});

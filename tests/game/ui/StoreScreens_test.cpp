@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/ui/TabButtonUI.h"
@@ -164,6 +165,17 @@ TEST_F(StoreScreenTest, SwitchingTabsKeepsTheCellsAndMakesThePreviewAgain) {
     EXPECT_NE(shop.skinsTabUI->skinManager.get(), firstPreview);
     EXPECT_EQ(shop.skinsTabUI->skinPivot->transform()->childCount(), 1) << "one preview at a time";
     EXPECT_EQ(PreviewMaterial(*shop.skinsTabUI->skinManager), Colors().items[0].skinMaterial.get());
+}
+
+// A record from an older catalogue may name a skin that is gone: the store opens without a preview.
+TEST_F(StoreScreenTest, ARecordPastTheCatalogueOpensWithoutAPreview) {
+    GiveTheCatalogueLooks();
+    store->skinIndex = 99;
+    engine::LogCapture log;
+    SimpleStoreMainUI& shop = OpenStore();
+    EXPECT_EQ(shop.skinsTabUI->skinManager.get(), nullptr);
+    EXPECT_TRUE(log.Contains("no skin template for skin 99"));
+    EXPECT_EQ(shop.skinsTabUI->storeItemUIs.size(), 6u);
 }
 
 TEST_F(StoreScreenTest, ErrorMessageShowsWhileItsAnimationPlays) {

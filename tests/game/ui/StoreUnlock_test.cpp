@@ -105,6 +105,16 @@ TEST_F(StoreUnlockTest, TheStoreVideoPaysTheTabsRewardWhenWatched) {
     }
 }
 
+TEST_F(StoreUnlockTest, AVideoThatEndsAfterTheStoreClosedStillPays) {
+    Player().coins = 40;
+    StoreTabUI& colors = OpenStoreTab(1);
+    Tap(*colors.adButton);
+    Tap(*StoreScreen()->backButton);
+    scene.Step(kFrame);  // the store screen and its tab are gone
+    ads->pending(AdCompliteType::Success);
+    EXPECT_EQ(Player().coins, 340);
+}
+
 TEST_F(StoreUnlockTest, AChoiceInTheStoreIsRecordedAndSaved) {
     StoreRecord().items = {0, 2};
     StoreTabUI& items = OpenStoreTab(0);
