@@ -120,6 +120,19 @@ TEST_F(RunnerScreenTest, LeavingAnEndScreenFliesTheCoinsThenAsksForTheNextRun) {
     }
 }
 
+TEST_F(RunnerScreenTest, AVideoThatEndsAfterTheScreenWentIsIgnored) {
+    AdCompliteHandler video;
+    runner->OnAdClicked.Add(engine::Delegate<AdCompliteHandler>([&](AdCompliteHandler h) { video = h; }));
+    runner->SetResultOnEnd(Run(0.5f), {20, 0, 3}, BattleRestult::Emty());
+    Tap(*runner->adButton);
+    mainUI->Clear();
+    scene.Step(kFrame);
+    ASSERT_TRUE(video);
+    video(AdCompliteType::Success);  // nothing left to fly coins on
+    scene.Step(kFrame);
+    EXPECT_EQ(mainUI->GetRunnerUI(), nullptr);
+}
+
 TEST_F(RunnerScreenTest, ColourButtonStepsThroughTheUnlockedColoursFromTheSecond) {
     struct Case {
         std::vector<int> unlocked;
