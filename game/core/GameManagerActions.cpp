@@ -138,6 +138,9 @@ void GameManager::OnSplashComplited() {
     }
     SubscribeOnce(tutorials.OnStateComplited, &GameManager::OnTutorialStateComplited);
     SubscribeOnce(tutorials.OnGroupComplited, &GameManager::OnTutorialGroupComplited);
+    // The stored group starts here, as a completed group starts the next one.
+    tutorials.Init(progress, gameConfig.get(), container.get());
+    tutorials.StartState();
 }
 
 void GameManager::OnTutorialStateComplited(std::shared_ptr<TutorialStateData> data) { Data().SaveTutorialState(data); }

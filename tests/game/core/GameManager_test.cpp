@@ -261,7 +261,9 @@ TEST(GameManagerTutorial, ProgressIsSavedAndTheNextGroupStarted) {
     GameWorld w;
     w.StartGame();
     w.ui->splashDone();
+    EXPECT_EQ(w.log.calls, (Calls{"tutorial.Init 0", "tutorial.StartState"})) << "the stored group starts";
     w.ui->splashDone();  // told twice, still listening once
+    w.log.calls.clear();
     auto progress = std::make_shared<TutorialStateData>();
     progress->tutorialIndices = {0};
     w.tutorials->OnStateComplited.Invoke(progress);

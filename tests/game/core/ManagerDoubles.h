@@ -224,8 +224,7 @@ public:
 
 class FakeTutorialManager : public ManagersContainer::TutorialManager {
 public:
-    int groupsCount = 2;
-    int GetGroupsCount() const override { return groupsCount; }
+    FakeTutorialManager() { tutorialGroups.resize(2); }
     void Init(std::shared_ptr<TutorialStateData> state, GameConfig*, Plenko::IManagersContainer<GameConfig>*) override {
         Record("tutorial.Init " + std::to_string(state->groupIndex));
     }
