@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/ManagersContainer.h"
-#include "game/core/contracts/DuvevidiAnlyticsManager.h"
+#include "game/services/analytics/DuvevidiAnlyticsManager.h"
 
 namespace Duvevidi::testing {
 
