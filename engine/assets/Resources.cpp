@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/AssetUsage.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -95,9 +96,21 @@ Object* Resources::Find(std::string_view path, std::string_view localId) {
 
 bool Resources::IsLoaded(std::string_view path) { return Instance().assets.count(path) > 0; }
 
-// Conservative until the engine tracks which assets live objects refer to: nothing is freed, so
-// nothing in use can be.
-void Resources::UnloadUnusedAssets() {}
+void Resources::UnloadUnusedAssets() {
+    auto& s = Instance();
+    std::vector<const LoadedAsset*> loaded;
+    for (const auto& [path, asset] : s.assets) loaded.push_back(asset.get());
+    const auto inUse = AssetsInUse(loaded);
+    for (auto it = s.assets.begin(); it != s.assets.end();) {
+        if (inUse.count(it->second.get())) {
+            ++it;
+            continue;
+        }
+        Log::Debug("Resources: unloaded '", it->first, "'");
+        if (it->second->root) Templates().DestroyImmediate(it->second->root);
+        it = s.assets.erase(it);
+    }
+}
 
 void Resources::Clear() {
     auto& s = Instance();
