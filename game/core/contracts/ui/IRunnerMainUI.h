@@ -39,7 +39,8 @@ public:
     engine::Event<> OnPrivacyPolicyButton;
     engine::Event<> OnSettingsDataChanged;
 
-    virtual void Init(std::shared_ptr<StoreData> storeData, LevelData levelData) = 0;
+    // Takes the record's skin choice and the unlocked colours in catalogue order.
+    virtual void Init(std::shared_ptr<StoreData> storeData, LevelData levelData);
     virtual void SetSettingsData(std::shared_ptr<SettingsData> settingsData) = 0;
     virtual void Continue() = 0;
     virtual void OpenLostScreen() = 0;
