@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "game/tutorial/RunnerTutorial.h"
+#include "support/TempAssets.h"
 #include "tests/game/core/GameManagerFixture.h"
 #include "tests/game/tutorial/TutorialLayer.h"
 
@@ -136,6 +140,34 @@ TEST(TutorialManager, BadGroupDataIsReportedAndRunsNothing) {
     w.layer.manager->StartState();
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no tutorial group -1"), 1);
     EXPECT_TRUE(w.stateCalls.empty());
+}
+
+TEST(TutorialManager, TutorialLayerIsMadeFromItsTemplate) {
+    testing_support::TempAssets assets;
+    assets.Write("Tutorial/Hand", R"({"name": "Hand", "active": false, "components": [{"type": "TutorialsHand"}]})");
+    assets.Write("Tutorial/Layer", R"({
+      "name": "TutorialLayer",
+      "components": [{"type": "SimpleTutorialManager", "back": {"ref": "back"},
+                      "tutorialsHand": {"asset": "Tutorial/Hand"},
+                      "tutorialGroups": [{"name": "end screen video", "tutorialGroupIndex": 0,
+                                          "tutorialStates": [{"ref": "video"}]}]}],
+      "children": [{"name": "Back", "id": "back", "active": false, "components": [{"type": "RectTransform"}]},
+                   {"name": "VideoTutorial", "components": [{"type": "RunnerTutorial", "id": "video"}]}]
+    })");
+    engine::LogCapture log;
+    auto* layer = engine::Resources::Load<engine::GameObject>("Tutorial/Layer");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    engine::Scene scene;
+    auto* manager = engine::Instantiate(layer)->GetComponent<Plenko::Tutorials::SimpleTutorialManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->GetGroupsCount(), 1);
+    const auto& states = manager->tutorialGroups[0].tutorialStates;
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_NE(dynamic_cast<Tutorials::RunnerTutorial*>(states[0].get()), nullptr);
+    EXPECT_EQ(states[0]->gameObject()->scene(), &scene) << "the copy's own state";
+    ASSERT_NE(manager->GetBack(), nullptr);
+    EXPECT_EQ(manager->GetHand()->transform()->parent(), manager->GetBack());
 }
 
 }  // namespace
