@@ -11,7 +11,7 @@ namespace Duvevidi::Tutorials {
 class RunnerTutorial : public TavelTutorialState {
 public:
     engine::Ref<UI::IRunnerMainUI> runnerMainUI;                 // set when triggered
-    engine::Ref<TutorialRunnerVideoButton> runnerVideoButton;    // from the runner screen's helper
+    engine::Ref<TutorialRunnerVideoButton> runnerVideoButton;    // named by the runner screen
 
     void StartState() override;
     bool IsForceTutorial() const override { return true; }

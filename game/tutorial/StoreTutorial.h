@@ -13,7 +13,7 @@ public:
     engine::Ref<IPlayerProfileManager> playerProfileManager;  // set when started
     engine::Ref<StoreTutorialButton> storeButton;
     engine::Ref<UI::IStoreMainUI> storeMainUI;
-    engine::Ref<TutorialUnlockButton> unlockButton;  // from the store screen's helper
+    engine::Ref<TutorialUnlockButton> unlockButton;  // named by the store screen
 
     void Reflect(engine::Reflector& r) override;
     void StartState() override;

@@ -1,6 +1,6 @@
 #pragma once
-// How a tutorial finds its anchor on a screen made at run time: the screen carries a helper that
-// names the anchor.
+// How a tutorial finds its anchor on a screen made at run time: the screen carries a component
+// that names the anchor.
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/tutorial/TutorialObject.h"

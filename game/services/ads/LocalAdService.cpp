@@ -14,7 +14,7 @@ enum ErrorCode { kNotStarted = 1, kNoVideo = 2, kAlreadyShowing = 3 };
 
 }  // namespace
 
-LocalAdService& LocalAdService::Agent(engine::Scene& scene) { return scene.GetSubsystem<LocalAdService>(); }
+LocalAdService& LocalAdService::Of(engine::Scene& scene) { return scene.GetSubsystem<LocalAdService>(); }
 
 void LocalAdService::Init(const std::string& appKey, const AdPlayback& playback) {
     if (initialised_) return;

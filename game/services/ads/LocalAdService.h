@@ -39,7 +39,7 @@ public:
     using Subsystem::Subsystem;
 
     // The scene's one service.
-    static LocalAdService& Agent(engine::Scene& scene);
+    static LocalAdService& Of(engine::Scene& scene);
 
     engine::Event<> OnVideoOpened;
     engine::Event<> OnVideoStarted;

@@ -18,30 +18,30 @@ void MediationAdsManager::Init(bool, engine::Delegate<> complided) {
         engine::Log::Warning("MediationAdsManager on '", name(),
                              "': mediationSettings is not set; rewarded videos will report no outcome");
     } else {
-        LocalAdService& agent = Agent();
-        agent.Init(mediationSettings->GetAndroidAppKey(), mediationSettings->GetPlayback());
-        Subscribe(agent);
+        LocalAdService& service = Service();
+        service.Init(mediationSettings->GetAndroidAppKey(), mediationSettings->GetPlayback());
+        Subscribe(service);
     }
     if (complided) complided();
 }
 
-void MediationAdsManager::Subscribe(LocalAdService& agent) {
-    agent.OnVideoClicked.Add(this, &MediationAdsManager::OnVideoClicked);
-    agent.OnVideoClosed.Add(this, &MediationAdsManager::OnVideoClosed);
-    agent.OnAvailabilityChanged.Add(this, &MediationAdsManager::OnAvailabilityChanged);
-    agent.OnVideoEnded.Add(this, &MediationAdsManager::OnVideoEnded);
-    agent.OnVideoRewarded.Add(this, &MediationAdsManager::OnVideoRewarded);
-    agent.OnVideoShowFailed.Add(this, &MediationAdsManager::OnVideoShowFailed);
+void MediationAdsManager::Subscribe(LocalAdService& service) {
+    service.OnVideoClicked.Add(this, &MediationAdsManager::OnVideoClicked);
+    service.OnVideoClosed.Add(this, &MediationAdsManager::OnVideoClosed);
+    service.OnAvailabilityChanged.Add(this, &MediationAdsManager::OnAvailabilityChanged);
+    service.OnVideoEnded.Add(this, &MediationAdsManager::OnVideoEnded);
+    service.OnVideoRewarded.Add(this, &MediationAdsManager::OnVideoRewarded);
+    service.OnVideoShowFailed.Add(this, &MediationAdsManager::OnVideoShowFailed);
 }
 
 void MediationAdsManager::ShowRevardedVideo(AdCompliteHandler handler) {
     adCompliteHandler = std::move(handler);
-    Agent().ShowRewardedVideo();
+    Service().ShowRewardedVideo();
 }
 
-void MediationAdsManager::OnApplicationPause(bool paused) { Agent().SetPause(paused); }
+void MediationAdsManager::OnApplicationPause(bool paused) { Service().SetPause(paused); }
 
-LocalAdService& MediationAdsManager::Agent() const { return LocalAdService::Agent(*scene()); }
+LocalAdService& MediationAdsManager::Service() const { return LocalAdService::Of(*scene()); }
 
 // Cleared before the call, so a handler that asks for the next video keeps that request.
 void MediationAdsManager::Complete(AdCompliteType outcome) {

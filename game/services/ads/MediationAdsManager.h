@@ -22,8 +22,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    LocalAdService& Agent() const;
-    void Subscribe(LocalAdService& agent);
+    LocalAdService& Service() const;
+    void Subscribe(LocalAdService& service);
     void Complete(AdCompliteType outcome);
 
     void OnVideoClicked(AdPlacement placement);

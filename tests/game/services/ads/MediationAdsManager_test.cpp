@@ -30,14 +30,14 @@ struct AdsWorld {
     }
     void Start() {
         manager->Init(false, [this] { ++complided; });
-        Agent().OnVideoOpened.Add([this] { service.push_back("opened"); });
-        Agent().OnVideoStarted.Add([this] { service.push_back("started"); });
-        Agent().OnVideoEnded.Add([this] { service.push_back("ended"); });
-        Agent().OnVideoRewarded.Add([this](AdPlacement) { service.push_back("rewarded"); });
-        Agent().OnVideoClosed.Add([this] { service.push_back("closed"); });
-        Agent().OnVideoShowFailed.Add([this](AdError) { service.push_back("show failed"); });
+        Service().OnVideoOpened.Add([this] { service.push_back("opened"); });
+        Service().OnVideoStarted.Add([this] { service.push_back("started"); });
+        Service().OnVideoEnded.Add([this] { service.push_back("ended"); });
+        Service().OnVideoRewarded.Add([this](AdPlacement) { service.push_back("rewarded"); });
+        Service().OnVideoClosed.Add([this] { service.push_back("closed"); });
+        Service().OnVideoShowFailed.Add([this](AdError) { service.push_back("show failed"); });
     }
-    LocalAdService& Agent() { return LocalAdService::Agent(scene); }
+    LocalAdService& Service() { return LocalAdService::Of(scene); }
     AdCompliteHandler Handler(int id) {
         return [this, id](AdCompliteType outcome) { outcomes.emplace_back(id, outcome); };
     }
@@ -92,9 +92,9 @@ TEST(MediationAdsManager, FirstOutcomeAfterARequestReachesTheLatestHandlerOnce) 
         w.Start();
         for (int i = 0; i < c.requests; ++i) w.manager->ShowRevardedVideo(w.Handler(i));
         for (SdkEvent e : c.events) {
-            if (e == Rewarded) w.Agent().OnVideoRewarded.Invoke({"p"});
-            if (e == Closed) w.Agent().OnVideoClosed.Invoke();
-            if (e == Failed) w.Agent().OnVideoShowFailed.Invoke({2, "none"});
+            if (e == Rewarded) w.Service().OnVideoRewarded.Invoke({"p"});
+            if (e == Closed) w.Service().OnVideoClosed.Invoke();
+            if (e == Failed) w.Service().OnVideoShowFailed.Invoke({2, "none"});
         }
         EXPECT_EQ(w.outcomes, c.expected);
         EXPECT_TRUE(w.raised.empty());
@@ -102,14 +102,23 @@ TEST(MediationAdsManager, FirstOutcomeAfterARequestReachesTheLatestHandlerOnce) 
     }
 }
 
+TEST(MediationAdsManager, HandlerThatAsksForTheNextVideoKeepsThatRequest) {
+    AdsWorld w;
+    w.Start();
+    w.manager->ShowRevardedVideo([&w](AdCompliteType) { w.manager->ShowRevardedVideo(w.Handler(1)); });
+    w.Service().OnVideoClosed.Invoke();
+    w.Service().OnVideoRewarded.Invoke({"p"});
+    EXPECT_EQ(w.outcomes, (std::vector<std::pair<int, AdCompliteType>>{{1, AdCompliteType::Success}}));
+}
+
 TEST(MediationAdsManager, ClicksEndsAndEveryAvailabilityReportArePassedOn) {
     AdsWorld w;
     w.Start();
-    w.Agent().OnAvailabilityChanged.Invoke(true);
-    w.Agent().OnAvailabilityChanged.Invoke(true);
-    w.Agent().OnVideoClicked.Invoke({"p"});
-    w.Agent().OnVideoEnded.Invoke();
-    w.Agent().OnAvailabilityChanged.Invoke(false);
+    w.Service().OnAvailabilityChanged.Invoke(true);
+    w.Service().OnAvailabilityChanged.Invoke(true);
+    w.Service().OnVideoClicked.Invoke({"p"});
+    w.Service().OnVideoEnded.Invoke();
+    w.Service().OnAvailabilityChanged.Invoke(false);
     EXPECT_EQ(w.raised, (Calls{"available", "available", "clicked", "ended", "unavailable"}));
 }
 
@@ -118,7 +127,7 @@ TEST(LocalAdService, VideoWatchedToTheEndPaysAndLoadsTheNextOne) {
     w.Start();
     EXPECT_EQ(w.complided, 1);
     w.Run(0.3f);
-    ASSERT_TRUE(w.Agent().IsRewardedVideoAvailable());
+    ASSERT_TRUE(w.Service().IsRewardedVideoAvailable());
     w.manager->ShowRevardedVideo(w.Handler(0));
     EXPECT_TRUE(w.OverlayShown());
     w.Tap({270, 480});
@@ -158,7 +167,7 @@ TEST(LocalAdService, EachWayAVideoEndsReportsItsOutcome) {
         AdsWorld w;
         w.settings->playback.hasVideos = c.hasVideos;
         w.Start();
-        if (c.outcome) w.Agent().ChooseOutcome(*c.outcome);
+        if (c.outcome) w.Service().ChooseOutcome(*c.outcome);
         w.Run(0.3f);
         w.manager->ShowRevardedVideo(w.Handler(0));
         if (c.tapClose) w.Tap({485, 905});  // the close button, top right
@@ -175,7 +184,7 @@ TEST(LocalAdService, PausedApplicationHoldsTheVideo) {
     w.Run(0.3f);
     w.manager->ShowRevardedVideo(w.Handler(0));
     w.scene.SendApplicationPause(true);
-    EXPECT_TRUE(w.Agent().IsPaused());
+    EXPECT_TRUE(w.Service().IsPaused());
     w.Run(2.0f);
     EXPECT_TRUE(w.outcomes.empty());
     w.scene.SendApplicationPause(false);
