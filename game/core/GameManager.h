@@ -9,7 +9,7 @@
 #include "game/core/IGameManager.h"
 #include "game/core/ManagersContainer.h"
 #include "game/core/config/GameConfig.h"
-#include "game/core/contracts/DuvevidiAnlyticsManager.h"
+#include "game/services/analytics/DuvevidiAnlyticsManager.h"
 #include "game/core/records/GameState.h"
 
 namespace Duvevidi {

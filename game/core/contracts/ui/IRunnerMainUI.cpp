@@ -10,6 +10,7 @@ void IRunnerMainUI::Reflect(engine::Reflector& r) {
     engine::Component::Reflect(r);
     r.Field("runConfig", runConfig);
     r.Field("storeConfig", storeConfig);
+    r.Field("runnerTutorialHelper", runnerTutorialHelper);
 }
 
 void IRunnerMainUI::Init(std::shared_ptr<StoreData> storeData, LevelData) {

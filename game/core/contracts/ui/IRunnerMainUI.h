@@ -15,6 +15,7 @@
 #include "game/core/records/SkinParameters.h"
 #include "game/core/records/StoreData.h"
 #include "game/store/StoreConfig.h"
+#include "game/tutorial/TutorialHelpers.h"
 
 namespace Duvevidi::UI {
 
@@ -22,10 +23,13 @@ class IRunnerMainUI : public engine::Component {
 public:
     engine::Ref<RunConfig> runConfig;
     engine::Ref<Store::StoreConfig> storeConfig;
+    engine::Ref<Tutorials::RunnerTutorialHelper> runnerTutorialHelper;  // the tutorials' anchors
     SkinParameters skinParameters;
     std::vector<int> unlockedColorsIndexes;
 
     void Reflect(engine::Reflector& r) override;
+
+    Tutorials::RunnerTutorialHelper* GetRunnerTutorialHelper() const { return runnerTutorialHelper.get(); }
 
     engine::Event<> OnContinueButton;
     engine::Event<> OnTapButton;

@@ -10,6 +10,7 @@ void IStoreMainUI::Reflect(engine::Reflector& r) {
     engine::Component::Reflect(r);
     r.Field("storeConfig", storeConfig);
     r.Field("storeTabs", storeTabs);
+    r.Field("storeTutorialHelper", storeTutorialHelper);
 }
 
 void IStoreMainUI::Swichtabs(int tabIndex, Store::StoreConfig* catalogue) {

@@ -11,6 +11,7 @@
 #include "game/core/records/StoreData.h"
 #include "game/core/records/StoreTabType.h"
 #include "game/store/StoreConfig.h"
+#include "game/tutorial/TutorialHelpers.h"
 #include "game/ui/StoreTabGroupUI.h"
 
 namespace Duvevidi::UI {
@@ -22,6 +23,7 @@ class IStoreMainUI : public engine::Component {
 public:
     engine::Ref<Store::StoreConfig> storeConfig;
     std::vector<StoreTabGroupUI> storeTabs;  // in display order
+    engine::Ref<Tutorials::StoreTutorialHelper> storeTutorialHelper;  // the tutorials' anchors
     SkinParameters skinParameters;
     std::shared_ptr<StoreData> storeData;  // set by the main UI before Init
 
@@ -38,6 +40,7 @@ public:
     virtual void SetPlayerData(std::shared_ptr<PlayerData> playerData) = 0;
 
     void SetStoreData(std::shared_ptr<StoreData> value) { storeData = std::move(value); }
+    Tutorials::StoreTutorialHelper* GetStoreTutorialHelper() const { return storeTutorialHelper.get(); }
     // Opens the tab at `tabIndex` with the record and the catalogue, and closes the others.
     void Swichtabs(int tabIndex, Store::StoreConfig* catalogue);
 };
