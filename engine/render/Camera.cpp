@@ -1,0 +1,58 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/reflect/Reflector.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/Scene.h"
+
+ENGINE_REGISTER_TYPE(engine::Camera, "Camera")
+
+namespace engine {
+
+void Camera::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r.Field("fieldOfView", fieldOfView);
+    r.Field("nearClipPlane", nearClipPlane);
+    r.Field("farClipPlane", farClipPlane);
+    r.Field("backgroundColor", backgroundColor);
+}
+
+void Camera::OnEnable() { scene()->GetSubsystem<RenderWorld>().cameras.Add(this); }
+void Camera::OnDisable() { scene()->GetSubsystem<RenderWorld>().cameras.Remove(this); }
+
+Camera* Camera::main() {
+    Scene* scene = Scene::Current();
+    auto* world = scene ? scene->FindSubsystem<RenderWorld>() : nullptr;
+    if (!world || world->cameras.items().empty()) return nullptr;
+    for (Camera* c : world->cameras.items())
+        if (c->CompareTag("MainCamera")) return c;
+    return world->cameras.items().front();
+}
+
+Mat4 Camera::ViewMatrix() const {
+    const Mat4 pose = glm::translate(Mat4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
+    return glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::inverse(pose);
+}
+
+Mat4 Camera::ProjectionMatrix(float aspect) const {
+    const float nearPlane = std::max(nearClipPlane, 1e-4f);
+    const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
+    return glm::perspective(glm::radians(math::Clamp(fieldOfView, 1.0f, 179.0f)), std::max(aspect, 1e-4f), nearPlane,
+                            farPlane);
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+    const InputState& input = scene()->input();
+    const float w = static_cast<float>(input.screenWidth()), h = static_cast<float>(input.screenHeight());
+    const Vec4 view = ViewMatrix() * Vec4(world, 1.0f);
+    const Vec4 clip = ProjectionMatrix(w / h) * view;
+    if (clip.w == 0.0f) return {0, 0, 0};
+    const Vec3 ndc = Vec3(clip) / std::abs(clip.w);
+    return {(ndc.x * 0.5f + 0.5f) * w, (ndc.y * 0.5f + 0.5f) * h, -view.z};
+}
+
+}  // namespace engine
