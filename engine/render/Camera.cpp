@@ -26,7 +26,11 @@ void Camera::OnDisable() { scene()->GetSubsystem<RenderWorld>().cameras.Remove(t
 
 Camera* Camera::main() {
     Scene* scene = Scene::Current();
-    auto* world = scene ? scene->FindSubsystem<RenderWorld>() : nullptr;
+    return scene ? MainOf(*scene) : nullptr;
+}
+
+Camera* Camera::MainOf(Scene& scene) {
+    auto* world = scene.FindSubsystem<RenderWorld>();
     if (!world || world->cameras.items().empty()) return nullptr;
     for (Camera* c : world->cameras.items())
         if (c->CompareTag("MainCamera")) return c;

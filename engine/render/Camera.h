@@ -20,6 +20,8 @@ public:
     // The enabled camera tagged "MainCamera" of the current scene (the first one enabled), or,
     // when none has the tag, the first enabled camera; null when there is none.
     static Camera* main();
+    // The same choice among the cameras of `scene`.
+    static Camera* MainOf(Scene& scene);
 
     // World to the camera's view space (GL convention: the camera looks along −z).
     Mat4 ViewMatrix() const;
