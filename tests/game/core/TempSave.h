@@ -10,6 +10,7 @@
 #include "engine/persistence/MemorySettingsStore.h"
 #include "engine/persistence/Prefs.h"
 #include "support/TempAssets.h"
+#include "support/TempFolder.h"
 
 namespace Duvevidi::testing {
 
@@ -17,7 +18,7 @@ class TempSave {
 public:
     explicit TempSave(bool withFolder = true) {
         engine::Prefs::Use(&store);
-        if (withFolder) engine::Prefs::UseDirectory(engine::DataDirectory::Resolve(folder.path()));
+        if (withFolder) engine::Prefs::UseDirectory(engine::DataDirectory::Resolve(folder.Path()));
     }
     ~TempSave() {
         engine::Prefs::Use(nullptr);
@@ -29,7 +30,7 @@ public:
     // The files kept aside in the data folder, by name, with their contents.
     std::map<std::string, std::string> SideFiles() const {
         std::map<std::string, std::string> files;
-        const auto side = folder.path() / "unreadable";
+        const auto side = folder.Path() / "unreadable";
         if (!std::filesystem::exists(side)) return files;
         for (const auto& entry : std::filesystem::directory_iterator(side)) {
             std::ifstream in(entry.path(), std::ios::binary);
@@ -39,7 +40,7 @@ public:
     }
 
     engine::MemorySettingsStore store;
-    testing_support::TempFolder folder;
+    engine::testing::TempFolder folder;
 };
 
 }  // namespace Duvevidi::testing
