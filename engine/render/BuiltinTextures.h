@@ -1,13 +1,13 @@
 #pragma once
-// Textures the engine draws with when nothing else is given.
+// Pictures the engine draws with when nothing else is given.
 namespace engine {
 
-class Texture;
+class Bitmap;
 
 class BuiltinTextures {
 public:
     // White, fading to transparent towards the edge: particles and blob shadows.
-    static const Texture& SoftDisc();
+    static const Bitmap& SoftDisc();
 };
 
 }  // namespace engine

@@ -1,12 +1,9 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
-
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/reflect/Reflector.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/ViewCamera.h"
 #include "engine/scene/Scene.h"
 
 ENGINE_REGISTER_TYPE(engine::Camera, "Camera")
@@ -37,17 +34,8 @@ Camera* Camera::MainOf(Scene& scene) {
     return world->cameras.items().front();
 }
 
-Mat4 Camera::ViewMatrix() const {
-    const Mat4 pose = glm::translate(Mat4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
-    return glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::inverse(pose);
-}
-
-Mat4 Camera::ProjectionMatrix(float aspect) const {
-    const float nearPlane = std::max(nearClipPlane, 1e-4f);
-    const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
-    return glm::perspective(glm::radians(math::Clamp(fieldOfView, 1.0f, 179.0f)), std::max(aspect, 1e-4f), nearPlane,
-                            farPlane);
-}
+Mat4 Camera::ViewMatrix() const { return ViewCamera::Of(*this).ViewMatrix(); }
+Mat4 Camera::ProjectionMatrix(float aspect) const { return ViewCamera::Of(*this).ProjectionMatrix(aspect); }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     const InputState& input = scene()->input();

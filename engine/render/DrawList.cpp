@@ -83,8 +83,9 @@ void DrawList::Finish() {
     pending_.clear();
 }
 
-void CollectDraws(const RenderWorld& world, DrawList& list) {
-    for (Renderer* r : world.renderers.items()) r->CollectDraws(list);
+void CollectDraws(const RenderWorld& world, DrawList& list, const std::function<bool(const Renderer&)>& include) {
+    for (Renderer* r : world.renderers.items())
+        if (!include || include(*r)) r->CollectDraws(list);
     list.Finish();
 }
 

@@ -3,6 +3,7 @@
 // into instanced batches, blob shadows, sprite-mask shapes, and see-through draws sorted back
 // to front. The GL backend only plays this list.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace engine {
 
 class Mesh;
 class RenderWorld;
+class Renderer;
 
 enum class DrawPass { Opaque, Shadow, Mask, Transparent };
 
@@ -88,7 +90,9 @@ private:
     std::vector<Sorted> pending_;
 };
 
-// Collects the draws of every enabled renderer of the world.
-void CollectDraws(const RenderWorld& world, DrawList& list);
+// Collects the draws of every enabled renderer of the world that `include` takes (all of
+// them when it is empty).
+void CollectDraws(const RenderWorld& world, DrawList& list,
+                  const std::function<bool(const Renderer&)>& include = {});
 
 }  // namespace engine

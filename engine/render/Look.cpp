@@ -1,6 +1,7 @@
 #include "engine/render/Look.h"
 
 #include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ Look Look::Of(const Material* material) {
     look.lit = true;
     if (!material) return look;
     look.color = material->color;
-    look.texture = material->texture.get();
+    look.texture = material->texture ? material->texture->bitmap() : nullptr;
     look.lit = material->lit;
     return look;
 }

@@ -5,12 +5,12 @@
 
 namespace engine {
 
-class Texture;
+class Bitmap;
 class Material;
 
 struct Look {
     Color color = Color::White();
-    const Texture* texture = nullptr;
+    const Bitmap* texture = nullptr;  // null: plain colour
     bool lit = false;
     float alphaCutoff = 0.0f;   // pixels with less alpha are dropped (mask shapes)
 

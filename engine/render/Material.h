@@ -4,7 +4,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class Renderer;
 class Material : public Asset {
 public:
     Color color = Color::White();
-    Ref<Texture> texture;
+    Ref<Sprite> texture;
     bool lit = true;
     bool transparent = false;
 

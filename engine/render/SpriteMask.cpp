@@ -23,7 +23,7 @@ Bounds SpriteMask::bounds() const {
 void SpriteMask::CollectDraws(DrawList& list) {
     DrawRequest request;
     request.mesh = PrimitiveMesh(PrimitiveType::Quad).get();
-    request.look.texture = sprite.get();
+    request.look.texture = sprite ? sprite->bitmap() : nullptr;
     request.look.alphaCutoff = alphaCutoff;
     request.pass = DrawPass::Mask;
     request.cullBackFaces = false;

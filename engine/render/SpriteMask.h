@@ -3,13 +3,13 @@
 // the cutoff, inside-mask sprites show and outside-mask sprites do not. Invisible itself.
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
 class SpriteMask : public Renderer {
 public:
-    Ref<Texture> sprite;
+    Ref<Sprite> sprite;
     float pixelsPerUnit = 100.0f;
     float alphaCutoff = 0.2f;
 

@@ -12,12 +12,9 @@ ENGINE_REGISTER_TYPE(engine::SpriteRenderer, "SpriteRenderer")
 
 namespace engine {
 
-Mat4 SpriteModel(const Transform& transform, const Texture* sprite, float pixelsPerUnit) {
+Mat4 SpriteModel(const Transform& transform, const Sprite* sprite, float pixelsPerUnit) {
     Vec2 size{1, 1};
-    if (sprite) {
-        const Image& image = sprite->image();
-        size = Vec2(static_cast<float>(image.width), static_cast<float>(image.height)) / std::max(pixelsPerUnit, 1e-3f);
-    }
+    if (sprite && sprite->bitmap()) size = sprite->pixelSize() / std::max(pixelsPerUnit, 1e-3f);
     return glm::scale(transform.localToWorldMatrix(), Vec3(size, 1.0f));
 }
 
@@ -37,7 +34,7 @@ Bounds SpriteRenderer::bounds() const {
 void SpriteRenderer::CollectDraws(DrawList& list) {
     DrawRequest request;
     request.mesh = PrimitiveMesh(PrimitiveType::Quad).get();
-    request.look.texture = sprite.get();
+    request.look.texture = sprite ? sprite->bitmap() : nullptr;
     request.look.color = color;
     request.pass = DrawPass::Transparent;
     request.mask = maskInteraction;

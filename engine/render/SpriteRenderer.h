@@ -4,13 +4,13 @@
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
 class SpriteRenderer : public Renderer {
 public:
-    Ref<Texture> sprite;
+    Ref<Sprite> sprite;
     Color color = Color::White();
     float pixelsPerUnit = 100.0f;
     MaskInteraction maskInteraction = MaskInteraction::None;
@@ -22,6 +22,6 @@ public:
 };
 
 // The model matrix of a sprite quad: the object's pose scaled to the picture's size in units.
-Mat4 SpriteModel(const Transform& transform, const Texture* sprite, float pixelsPerUnit);
+Mat4 SpriteModel(const Transform& transform, const Sprite* sprite, float pixelsPerUnit);
 
 }  // namespace engine

@@ -1,22 +1,20 @@
 #include "engine/render/TextMesh.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/reflect/Reflector.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/ui/TextLayout.h"
 
 ENGINE_REGISTER_TYPE(engine::TextMesh, "TextMesh")
 
 namespace engine {
 namespace {
-
-// Where the block's origin sits: 0, 0.5 or 1 of its width and height.
-Vec2 AnchorFraction(TextAnchor anchor) {
-    const int i = static_cast<int>(anchor);
-    return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+constexpr int kGlyphPixels = 64;  // raster size of world text glyphs
 }
-
-}  // namespace
 
 void TextMesh::Reflect(Reflector& r) {
     Renderer::Reflect(r);
@@ -25,42 +23,50 @@ void TextMesh::Reflect(Reflector& r) {
     r.Field("characterSize", characterSize);
     r.Field("lineSpacing", lineSpacing);
     r.Field("anchor", anchor);
-    r.Field("alignment", alignment);
     r.Field("font", font);
 }
 
-Font& TextMesh::UsedFont() const { return font ? *font : Font::Default(); }
+Font* TextMesh::UsedFont() const {
+    Font* f = font ? font.get() : Font::Default();
+    return f && f->IsLoaded() ? f : nullptr;
+}
 
 const Mesh* TextMesh::GlyphMesh() {
-    const Key key{text, characterSize, lineSpacing, anchor, alignment, &UsedFont()};
+    Font* f = UsedFont();
+    if (!f) return nullptr;
+    const Key key{text, characterSize, lineSpacing, anchor, f, f->atlas().height()};
     if (!mesh_ || !(key == built_)) {
-        built_ = key;
-        Rebuild();
+        Rebuild(*f);
+        built_ = {text, characterSize, lineSpacing, anchor, f, f->atlas().height()};
     }
     return mesh_.get();
 }
 
-void TextMesh::Rebuild() {
-    TextLayout layout;
-    UsedFont().Layout(text, lineSpacing, layout);
-    float width = 0;
-    for (float w : layout.lineWidths) width = std::max(width, w);
-    const float height = layout.lineHeight * static_cast<float>(layout.lineWidths.size() - 1) + 1.0f;
-    // The block runs from the first line's ascent down by `height`; the anchor is a point of it.
-    const Vec2 fraction = AnchorFraction(anchor);
-    const Vec2 anchorAt{fraction.x * width, layout.ascent - height + fraction.y * height};
-    const float align = static_cast<float>(alignment) * 0.5f;
+// Lays the text out around a zero-size area at the origin, so the anchor is the origin.
+void TextMesh::Rebuild(Font& f) {
+    TextSettings settings;
+    settings.fontSize = characterSize;
+    settings.alignment = anchor;
+    settings.wrap = false;
+    settings.lineSpacing = lineSpacing;
+    const TextLayout layout = LayoutText(f, text, settings, Rect{});
+    std::vector<const Glyph*> glyphs;
+    for (const PlacedGlyph& placed : layout.glyphs) glyphs.push_back(&f.GetGlyph(placed.codepoint, kGlyphPixels));
+    // Read the atlas only now: rasterising the glyphs may have grown it.
+    const Vec2 texels(static_cast<float>(f.atlas().width()), static_cast<float>(f.atlas().height()));
+    const float unitsPerPixel = characterSize / static_cast<float>(kGlyphPixels);
     MeshBuilder b;
     const Vec3 n{0, 0, -1};
-    for (std::size_t g = 0; g < layout.glyphs.size(); ++g) {
-        const GlyphQuad& q = layout.glyphs[g];
-        const float lineWidth = layout.lineWidths[static_cast<std::size_t>(layout.lineOfGlyph[g])];
-        const Vec2 shift = Vec2((width - lineWidth) * align, 0) - anchorAt;
-        auto corner = [&](float x, float y, float u, float v) {
-            return b.Vertex(Vec3((Vec2(x, y) + shift) * characterSize, 0), n, {u, v});
-        };
-        b.Quad(corner(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y), corner(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
-               corner(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y), corner(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const Glyph& g = *glyphs[i];
+        if (g.atlasRect.empty()) continue;
+        const Vec2 pen = layout.glyphs[i].pen;
+        const Vec2 lo = pen + g.box.min * unitsPerPixel, hi = pen + g.box.max * unitsPerPixel;
+        // Mesh uvs count v up from the picture's bottom; the atlas rect counts rows down.
+        const float u0 = g.atlasRect.min.x / texels.x, u1 = g.atlasRect.max.x / texels.x;
+        const float vBottom = 1.0f - g.atlasRect.max.y / texels.y, vTop = 1.0f - g.atlasRect.min.y / texels.y;
+        b.Quad(b.Vertex({lo.x, lo.y, 0}, n, {u0, vBottom}), b.Vertex({hi.x, lo.y, 0}, n, {u1, vBottom}),
+               b.Vertex({hi.x, hi.y, 0}, n, {u1, vTop}), b.Vertex({lo.x, hi.y, 0}, n, {u0, vTop}));
     }
     mesh_ = b.Build("Text '" + text + "'");
 }
@@ -75,7 +81,7 @@ void TextMesh::CollectDraws(DrawList& list) {
     if (!mesh || mesh->subMeshCount() == 0 || mesh->indices(0).empty()) return;
     DrawRequest request;
     request.mesh = mesh;
-    request.look.texture = &UsedFont().atlas();
+    request.look.texture = &UsedFont()->atlas();
     request.look.color = color;
     request.pass = DrawPass::Transparent;
     request.cullBackFaces = false;

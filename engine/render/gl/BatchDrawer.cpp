@@ -3,29 +3,12 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
 #include "engine/render/gl/GpuCache.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/InstanceLayout.h"
 #include "engine/render/gl/Program.h"
 
 namespace engine::gl {
-namespace {
-
-TexturePixels PixelsOf(const Texture& texture) {
-    const Image& image = texture.image();
-    TexturePixels p;
-    p.key = (std::uint64_t{1} << 32) | static_cast<std::uint32_t>(texture.GetInstanceID());
-    p.version = texture.version();
-    p.width = image.width;
-    p.height = image.height;
-    p.smooth = texture.smooth;
-    p.pixels = image.rgba.data();
-    return p;
-}
-
-}  // namespace
-
 void BatchDrawer::UploadInstances(unsigned instanceBuffer, const std::vector<const std::vector<DrawBatch>*>& groups) {
     instanceData_.clear();
     firstInstances_.clear();
@@ -57,7 +40,7 @@ void BatchDrawer::ApplyLook(const Look& look) {
     program_.Set("u_textured", look.texture ? 1 : 0);
     if (look.texture) {
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(PixelsOf(*look.texture)));
+        glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(*look.texture));
     }
 }
 

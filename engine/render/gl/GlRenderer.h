@@ -1,22 +1,28 @@
 #pragma once
 // Draws a scene with OpenGL in frame step 7: the main camera's view (opaque batches, blob
 // shadows, sprite masks into the stencil, see-through draws back to front), then the UI over
-// it. Made by a front end that has a current GL context; runs without one have no renderer.
+// it with its model views. Made by a front end that has a current GL context; runs without
+// one have no renderer.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/render/Image.h"
 #include "engine/scene/Subsystem.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
-class Camera;
+class Bitmap;
+class Renderer;
+struct UIDrawCommand;
+struct ViewCamera;
 
 namespace gl {
 class Program;
 class GpuCache;
 class BatchDrawer;
+class UiPass;
 }  // namespace gl
 
 // Where frames go: a framebuffer object, or 0 for the window's own.
@@ -45,12 +51,14 @@ public:
     int drawCalls() const { return drawCalls_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
 
-    // The target's pixels as they are now, rows from the top.
-    Image ReadPixels() const;
+    // The target's pixels as they are now: RGBA, rows from the top.
+    std::unique_ptr<Bitmap> ReadPixels() const;
 
 private:
-    void DrawScene(const Camera& camera);
-    void SetFrameUniforms(const Camera& camera, const Mat4& viewProjection);
+    using Filter = std::function<bool(const Renderer&)>;
+    void DrawView(const ViewCamera& view, const Rect& viewport, const Filter& include);
+    void DrawModel(const UIDrawCommand& command);
+    void SetFrameUniforms(const ViewCamera& view, const Mat4& viewProjection);
 
     bool ready_ = false;
     std::string error_;
@@ -59,6 +67,7 @@ private:
     std::unique_ptr<gl::Program> program_;
     std::unique_ptr<gl::GpuCache> cache_;
     std::unique_ptr<gl::BatchDrawer> drawer_;
+    std::unique_ptr<gl::UiPass> ui_;
     int drawCalls_ = 0;
     std::uint64_t framesDrawn_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/InstanceLayout.h"
+#include "engine/ui/Bitmap.h"
 
 namespace engine::gl {
 namespace {
@@ -67,26 +68,25 @@ const GpuMesh& GpuCache::MeshFor(const Mesh& mesh) {
     return gpu;
 }
 
-unsigned GpuCache::TextureFor(const TexturePixels& p) {
-    GpuTexture& t = textures_[p.key];
+unsigned GpuCache::TextureFor(const Bitmap& bitmap) {
+    GpuTexture& t = textures_[bitmap.id()];
     t.lastUsed = frame_;
-    if (t.id && t.version == p.version) return t.id;
+    if (t.id && t.version == bitmap.version()) return t.id;
     if (!t.id) glGenTextures(1, &t.id);
-    t.version = p.version;
+    t.version = bitmap.version();
     // Coverage-only pictures go up as white RGBA: every GL dialect samples that the same way.
     std::vector<std::uint8_t> expanded;
-    const std::uint8_t* data = p.pixels;
-    if (p.alphaOnly) {
-        expanded.resize(static_cast<std::size_t>(p.width) * p.height * 4, 255);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(p.width) * p.height; ++i) expanded[i * 4 + 3] = p.pixels[i];
+    const std::uint8_t* data = bitmap.pixels().data();
+    if (bitmap.format() == Bitmap::Format::Alpha8) {
+        expanded.assign(bitmap.pixels().size() * 4, 255);
+        for (std::size_t i = 0; i < bitmap.pixels().size(); ++i) expanded[i * 4 + 3] = bitmap.pixels()[i];
         data = expanded.data();
     }
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
-    const GLint filter = p.smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return t.id;

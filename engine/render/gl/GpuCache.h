@@ -8,21 +8,11 @@
 #include <vector>
 
 namespace engine {
+class Bitmap;
 class Mesh;
 }
 
 namespace engine::gl {
-
-// A picture as the GPU cache sees it: rows from the top, RGBA or coverage only.
-struct TexturePixels {
-    std::uint64_t key = 0;
-    std::uint64_t version = 0;
-    int width = 0;
-    int height = 0;
-    bool alphaOnly = false;  // one byte per pixel: white with that alpha
-    bool smooth = true;
-    const std::uint8_t* pixels = nullptr;
-};
 
 struct GpuMesh {
     unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
@@ -40,7 +30,8 @@ public:
     GpuCache& operator=(const GpuCache&) = delete;
 
     const GpuMesh& MeshFor(const Mesh& mesh);
-    unsigned TextureFor(const TexturePixels& pixels);
+    // Rows go up as they are stored, so texture coordinate v = 0 is the bitmap's first row.
+    unsigned TextureFor(const Bitmap& bitmap);
     // Frees what was not used in the last `frames` frames; call once per frame.
     void EndFrame(std::uint64_t frames = 300);
 

@@ -66,15 +66,13 @@ TEST_F(DrawListTest, SeeThroughDrawsGoFarToNearAfterTheOpaqueOnes) {
 }
 
 TEST_F(DrawListTest, MasksShadowsAndSpritesHaveTheirOwnPasses) {
-    Texture shape;
-    shape.shape = TextureShape::Blot;
-    shape.size = 100;
+    auto shape = Sprite::Generate(SpriteShape::Splash, {100, 100});
     GameObject* splash = scene.CreateGameObject("splash");
     auto* picture = splash->AddComponent<SpriteRenderer>();
-    picture->sprite = &shape;
+    picture->sprite = shape.get();
     picture->maskInteraction = MaskInteraction::VisibleInsideMask;
     auto* mask = splash->AddComponent<SpriteMask>();
-    mask->sprite = &shape;
+    mask->sprite = shape.get();
     scene.CreateGameObject("runner")->AddComponent<BlobShadow>();
 
     DrawList list = Collect();

@@ -17,7 +17,12 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/PngWriter.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Bitmap.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -57,22 +62,27 @@ protected:
         r->sharedMaterial(material);
         return r;
     }
-    Image Frame() {
+    std::unique_ptr<Bitmap> Frame() {
         scene->Step(1.0f / 60.0f);
-        Image image = renderer->ReadPixels();
+        std::unique_ptr<Bitmap> image = renderer->ReadPixels();
         // Set DUVEVIDI_RENDER_TEST_DUMP to a folder to look at what each test drew.
         if (const char* dump = std::getenv("DUVEVIDI_RENDER_TEST_DUMP")) {
             std::string e;
-            WritePng(std::string(dump) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png", image, e);
+            WritePng(std::string(dump) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png", *image, e);
         }
         return image;
     }
     // The pixel a world point lands on.
-    Color At(const Image& image, const Vec3& world) const {
+    Color At(const std::unique_ptr<Bitmap>& image, const Vec3& world) const {
         const Vec3 p = camera->WorldToScreenPoint(world);
-        const int x = std::clamp(static_cast<int>(p.x), 0, image.width - 1);
-        const int y = std::clamp(image.height - 1 - static_cast<int>(p.y), 0, image.height - 1);
-        return image.At(x, y);
+        return Pixel(image, p.x, p.y);
+    }
+    // The pixel at screen coordinates (origin bottom-left).
+    static Color Pixel(const std::unique_ptr<Bitmap>& image, float sx, float sy) {
+        const int x = std::clamp(static_cast<int>(sx), 0, image->width() - 1);
+        const int y = std::clamp(image->height() - 1 - static_cast<int>(sy), 0, image->height() - 1);
+        const std::uint8_t* p = image->row(y) + x * 4;
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
     }
     static void ExpectColor(const Color& got, const Color& want, const char* where, float tolerance = 0.08f) {
         EXPECT_NEAR(got.r, want.r, tolerance) << where;
@@ -102,7 +112,7 @@ TEST_F(OffscreenTest, KnownColoursAtKnownPixels) {
     Shape(PrimitiveType::Box, {0, -2, 0}, &white, 2);     // lower middle, lit head-on
     Shape(PrimitiveType::Quad, {0, 2, -2}, &glass, 0.6f); // half green over the red box's middle
 
-    const Image image = Frame();
+    const auto image = Frame();
     ExpectColor(At(image, {-10, 10, 0}), {0, 0, 1, 1}, "background");
     ExpectColor(At(image, {0, -2, -1}), {1, 1, 1, 1}, "lit face");
     ExpectColor(At(image, {0, 2.8f, -1}), {1, 0, 0, 1}, "unlit red");
@@ -119,7 +129,7 @@ TEST_F(OffscreenTest, FogAndAmbientShadeFarAndUnlitSides) {
     RenderSettings::fogColor({1, 1, 0, 1});
     Shape(PrimitiveType::Box, {-2, 0, 0}, &white, 2);   // near: ambient only (no light)
     Shape(PrimitiveType::Box, {2, 0, 40}, &white, 8);   // past the fog's end
-    const Image image = Frame();
+    const auto image = Frame();
     // The near face is 9 units away: 4/25 of the way into the fog.
     const float f = 4.0f / 25.0f;
     ExpectColor(At(image, {-2, 0, -1}), {0.25f + 0.75f * f, 0.25f + 0.75f * f, 0.25f * (1 - f), 1},
@@ -128,9 +138,7 @@ TEST_F(OffscreenTest, FogAndAmbientShadeFarAndUnlitSides) {
 }
 
 TEST_F(OffscreenTest, SpritesShowOnlyInsideTheirMasks) {
-    Texture disc;
-    disc.shape = TextureShape::Disc;
-    disc.size = 100;
+    auto disc = Sprite::Generate(SpriteShape::Circle, {100, 100});
     GameObject* splash = scene->CreateGameObject("Splash");
     splash->transform()->localScale(Vec3(4));
     auto* picture = splash->AddComponent<SpriteRenderer>();
@@ -139,9 +147,9 @@ TEST_F(OffscreenTest, SpritesShowOnlyInsideTheirMasks) {
     picture->maskInteraction = MaskInteraction::VisibleInsideMask;
     GameObject* maskObject = scene->CreateGameObject("Mask", splash->transform());
     maskObject->transform()->localScale(Vec3(0.5f));
-    maskObject->AddComponent<SpriteMask>()->sprite = &disc;
+    maskObject->AddComponent<SpriteMask>()->sprite = disc.get();
 
-    const Image image = Frame();
+    const auto image = Frame();
     ExpectColor(At(image, {0, 0, 0}), {1, 0, 0, 1}, "inside the mask");
     // The quad reaches 2 units out; the mask disc only 0.5 × 4 × 0.5 = 1 unit.
     ExpectColor(At(image, {1.6f, 0, 0}), {0, 0, 1, 1}, "on the quad but outside the mask");
@@ -154,11 +162,11 @@ TEST_F(OffscreenTest, TextIsDrawnAroundItsAnchor) {
     auto* text = label->AddComponent<TextMesh>();
     text->text = "x 1.0";
     text->characterSize = 1.5f;
-    const Image image = Frame();
+    const auto image = Frame();
     auto litRows = [&](int y0, int y1) {
         int lit = 0;
         for (int y = std::max(y0, 0); y < std::min(y1, kHeight); ++y)
-            for (int x = 0; x < kWidth; ++x) lit += image.At(x, y).r > 0.5f ? 1 : 0;
+            for (int x = 0; x < kWidth; ++x) lit += image->row(y)[x * 4] > 128 ? 1 : 0;
         return lit;
     };
     const int middle = kHeight - 1 - static_cast<int>(camera->WorldToScreenPoint({0, 2, 0}).y);
@@ -185,11 +193,37 @@ TEST_F(OffscreenTest, RepeatedBoxesAreOneDrawAndShadowsDarkenTheGround) {
     camera->transform()->position({0, 4, -10});
     camera->transform()->LookAt(Vec3(0, -1, 0));
 
-    const Image image = Frame();
+    const auto image = Frame();
     EXPECT_EQ(renderer->drawCalls(), 3) << "boxes, floor, shadow";
     ExpectColor(At(image, {0, -1, 0}), {0.55f, 0.55f, 0.55f, 1}, "shadow centre over the white floor", 0.12f);
     ExpectColor(At(image, {3, -1, 0}), {1, 1, 1, 1}, "floor away from the shadow");
     ExpectColor(At(image, {-0.5f, 3, 19.9f}), {0.21f, 0, 0, 1}, "a red box in ambient light only");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(OffscreenTest, TheUiIsDrawnOverTheScene) {
+    Material white;
+    white.lit = false;
+    Shape(PrimitiveType::Box, {0, 0, 0}, &white, 4);
+    GameObject* root = scene->CreateGameObject("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->referenceResolution = {kWidth, kHeight};
+    GameObject* panel = scene->CreateGameObject("Panel", root->transform());
+    auto* rect = panel->AddComponent<RectTransform>();
+    rect->sizeDelta({40, 20});
+    rect->anchoredPosition({0, 50});
+    panel->AddComponent<engine::Image>()->color = {0, 1, 0, 1};
+
+    const auto image = Frame();
+    ExpectColor(Pixel(image, kWidth / 2.0f, kHeight / 2.0f + 50), {0, 1, 0, 1}, "the panel");
+    ExpectColor(Pixel(image, kWidth / 2.0f, kHeight / 2.0f), {1, 1, 1, 1}, "the box below the panel");
+    ExpectColor(Pixel(image, kWidth / 2.0f + 30, kHeight / 2.0f + 50), {0, 0, 1, 1}, "beside the panel");
+    EXPECT_EQ(renderer->drawCalls(), 2);
 }
 
 }  // namespace
