@@ -1,0 +1,17 @@
+#include "game/core/contracts/IRunnerManager.h"
+
+#include "engine/persistence/Prefs.h"
+#include "engine/reflect/Reflector.h"
+
+namespace Duvevidi::Runner {
+
+void IRunnerManager::Reflect(engine::Reflector& r) {
+    engine::Component::Reflect(r);
+    r.Field("runConfig", runConfig);
+}
+
+int IRunnerManager::GetPassedLevelsCount() const { return engine::Prefs::GetInt(kPassedLevelsCountKey, 0); }
+
+void IRunnerManager::GetPassedLevelsCount(int value) { engine::Prefs::SetInt(kPassedLevelsCountKey, value); }
+
+}  // namespace Duvevidi::Runner

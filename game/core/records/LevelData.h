@@ -1,0 +1,11 @@
+#pragma once
+// The level being played, copied into every event that carries it.
+namespace Duvevidi {
+
+struct LevelData {
+    int friends = 0;  // friend objects placed in the level, counted when it loads
+    int coins = 0;
+    int number = 0;   // the level number
+};
+
+}  // namespace Duvevidi
