@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/platform/Clock.h"
+
 namespace app {
 namespace {
 
@@ -29,6 +31,9 @@ std::string UsageText() {
            "  --data-dir DIR        where the save is kept (default $XDG_DATA_HOME/duvevidi)\n"
            "  --assets DIR          the assets folder\n"
            "  --trace FILE          write the game's events as JSON lines ('-' for standard output)\n"
+           "  --record FILE         headless: write the run's input for a replay\n"
+           "  --replay FILE         headless: play a recorded run again (from an empty data folder)\n"
+           "  --date YYYY-MM-DD     headless: the UTC date the game sees (default today)\n"
            "  --screenshot FILE.png headless: render offscreen and write a PNG ...\n"
            "  --at SECONDS          ... at this game time (default 0)\n"
            "  --size WxH            window or offscreen size in pixels (default 540x960)\n"
@@ -67,6 +72,15 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         } else if (a == "--trace") {
             if (!value() || v.empty()) return bad("a file or -");
             o.trace = v;
+        } else if (a == "--record") {
+            if (!value() || v.empty()) return bad("a file");
+            o.record = v;
+        } else if (a == "--replay") {
+            if (!value() || v.empty()) return bad("a file");
+            o.replay = v;
+        } else if (a == "--date") {
+            if (!value() || !engine::CalendarDate::Parse(v)) return bad("a date YYYY-MM-DD");
+            o.date = v;
         } else if (a == "--screenshot") {
             if (!value() || v.empty()) return bad("a PNG file");
             o.screenshot = v;

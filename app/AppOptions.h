@@ -19,6 +19,9 @@ struct AppOptions {
     std::optional<std::filesystem::path> assetsDir;
     std::string scene = "Scenes/Game";
     std::string trace;               // file for the event trace, "-" for standard output
+    std::string record;              // headless: write the run's input here
+    std::string replay;              // headless: play a recorded run's input (its settings win)
+    std::string date;                // headless: the UTC date the game sees, YYYY-MM-DD (default today)
     std::string screenshot;          // headless: PNG to write
     float screenshotAt = 0.0f;       // seconds of game time at which to take it
     int width = 540;

@@ -3,12 +3,43 @@
 #include <cstdio>
 
 #include "app/GameSession.h"
+#include "app/InputRecording.h"
 #include "app/TraceOutput.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 
 namespace app {
+namespace {
 
-int RunHeadless(const AppOptions& options) {
+constexpr int kDefaultFrames = 600;
+
+// A replay brings its own seed, frame time, size and date.
+bool ApplyReplay(AppOptions& options, InputRecording& replay) {
+    std::string error;
+    auto loaded = InputRecording::Load(options.replay, error);
+    if (!loaded) {
+        engine::Log::Error("replay: ", error);
+        return false;
+    }
+    replay = std::move(*loaded);
+    options.seed = replay.seed;
+    options.frameTime = replay.frameTime;
+    options.width = replay.width;
+    options.height = replay.height;
+    options.date = replay.date;
+    options.frames = replay.frames;
+    return true;
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& given) {
+    AppOptions options = given;
+    InputRecording replay;
+    if (!options.replay.empty() && !ApplyReplay(options, replay)) return 1;
+    if (options.date.empty()) options.date = engine::Clock::TodayUtc().ToString();
+    engine::Clock::FixToday(engine::CalendarDate::Parse(options.date));
+
     TraceOutput trace;
     if (!options.trace.empty() && !trace.Open(options.trace)) return 1;
     GameSession session;
@@ -16,13 +47,27 @@ int RunHeadless(const AppOptions& options) {
         if (!options.trace.empty()) trace.TraceStore(store);
     };
     if (!session.Start(options, traceStore)) return 1;
-    const int frames = options.frames < 0 ? 600 : options.frames;
-    for (int i = 0; i < frames; ++i) session.Frame(options.frameTime);
+
+    InputRecording record{options.seed, options.frameTime, options.width, options.height, options.date};
+    const int frames = options.frames < 0 ? kDefaultFrames : options.frames;
+    for (int frame = 1; frame <= frames; ++frame) {
+        std::vector<engine::PointerEvent> events;
+        if (auto it = replay.events.find(frame); it != replay.events.end()) events = it->second;
+        for (const auto& e : events) session.scene().input().Queue(e);
+        if (!events.empty()) record.events[frame] = events;
+        session.Frame(options.frameTime);
+    }
+    record.frames = frames;
+    if (!options.record.empty() && !record.Save(options.record)) {
+        engine::Log::Error("the recording '", options.record, "' cannot be written");
+        return 1;
+    }
+
     // The summary goes beside the trace, never into it.
     std::FILE* out = options.trace == "-" ? stderr : stdout;
     std::fprintf(out, "headless run: %d frames of %.4f s, %zu root objects, game time %.2f s\n", frames,
-                static_cast<double>(options.frameTime), session.scene().GetRootGameObjects().size(),
-                session.scene().time().timeExact);
+                 static_cast<double>(options.frameTime), session.scene().GetRootGameObjects().size(),
+                 session.scene().time().timeExact);
     return 0;
 }
 

@@ -232,6 +232,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                            parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                            parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
     }
+    OnParentSet(worldPositionStays);
     dirty_ = false;  // force propagation below
     MarkDirty();
     gameObject()->scene()->OnParentChanged(*gameObject());

@@ -78,6 +78,8 @@ public:
 protected:
     // Derived transforms (UI) react to their own changes.
     virtual void OnTransformChanged() {}
+    // Called by SetParent once the new parent is in place, before the change is propagated.
+    virtual void OnParentSet(bool /*worldPositionStays*/) {}
 
 private:
     friend class GameObject;

@@ -1,0 +1,92 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <glm/geometric.hpp>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+bool DrawBatch::SameState(const DrawBatch& o) const {
+    return mesh == o.mesh && subMesh == o.subMesh && look == o.look && pass == o.pass && mask == o.mask &&
+           cullBackFaces == o.cullBackFaces && sortingOrder == o.sortingOrder;
+}
+
+namespace {
+std::size_t Mix(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+
+std::size_t StateHash(const DrawBatch& b) {
+    std::size_t h = std::hash<const void*>()(b.mesh);
+    for (float f : {b.look.color.r, b.look.color.g, b.look.color.b, b.look.color.a, b.look.alphaCutoff})
+        h = Mix(h, std::hash<float>()(f));
+    h = Mix(h, std::hash<const void*>()(b.look.texture));
+    const int flags = (b.look.lit ? 1 : 0) | (b.cullBackFaces ? 4 : 0) |
+                      (static_cast<int>(b.mask) << 3) | (static_cast<int>(b.pass) << 5);
+    for (int v : {b.subMesh, flags, b.sortingOrder}) h = Mix(h, std::hash<int>()(v));
+    return h;
+}
+}  // namespace
+
+void DrawList::AddGrouped(Grouped& into, const DrawBatch& key, const DrawInstance& instance) {
+    const std::size_t hash = StateHash(key);
+    auto [first, last] = into.byState.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        DrawBatch& batch = into.batches[it->second];
+        if (batch.SameState(key)) {
+            batch.instances.push_back(instance);
+            return;
+        }
+    }
+    into.byState.emplace(hash, into.batches.size());
+    into.batches.push_back(key);
+    into.batches.back().instances.push_back(instance);
+}
+
+void DrawList::Add(const DrawRequest& r, const Mat4& model, const Color& tint) {
+    if (!r.mesh || r.subMesh < 0 || r.subMesh >= r.mesh->subMeshCount()) return;
+    DrawBatch key;
+    key.mesh = r.mesh;
+    key.subMesh = r.subMesh;
+    key.look = r.look;
+    key.pass = r.pass;
+    key.mask = r.mask;
+    key.cullBackFaces = r.cullBackFaces;
+    key.sortingOrder = r.sortingOrder;
+    const DrawInstance instance{model, tint};
+    switch (r.pass) {
+        case DrawPass::Opaque: AddGrouped(opaque_, key, instance); return;
+        case DrawPass::Shadow: AddGrouped(shadows_, key, instance); return;
+        case DrawPass::Mask: AddGrouped(masks_, key, instance); return;
+        case DrawPass::Transparent: break;
+    }
+    const Vec3 point = r.sortPoint ? *r.sortPoint : Vec3(model[3]);
+    key.instances.push_back(instance);
+    pending_.push_back({std::move(key), glm::length(point - view_.position), pending_.size()});
+}
+
+void DrawList::Finish() {
+    // Lower sorting orders first; within one, far before near; ties keep the order of arrival.
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.batch.sortingOrder != b.batch.sortingOrder) return a.batch.sortingOrder < b.batch.sortingOrder;
+        return a.distance > b.distance;
+    });
+    for (auto& s : pending_) {
+        if (!transparent_.empty() && transparent_.back().SameState(s.batch))
+            transparent_.back().instances.push_back(s.batch.instances.front());
+        else
+            transparent_.push_back(std::move(s.batch));
+    }
+    pending_.clear();
+}
+
+void CollectDraws(const RenderWorld& world, DrawList& list, const std::function<bool(const Renderer&)>& include) {
+    for (Renderer* r : world.renderers.items())
+        if (!include || include(*r)) r->CollectDraws(list);
+    list.Finish();
+}
+
+}  // namespace engine

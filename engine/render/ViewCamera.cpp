@@ -1,0 +1,28 @@
+#include "engine/render/ViewCamera.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+ViewCamera ViewCamera::Of(const Camera& camera) {
+    return {camera.transform()->position(), camera.transform()->rotation(), camera.fieldOfView, camera.nearClipPlane,
+            camera.farClipPlane};
+}
+
+Mat4 ViewCamera::ViewMatrix() const {
+    const Mat4 pose = glm::translate(Mat4(1.0f), position) * glm::mat4_cast(rotation);
+    return glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::inverse(pose);
+}
+
+Mat4 ViewCamera::ProjectionMatrix(float aspect) const {
+    const float nearZ = std::max(nearPlane, 1e-4f);
+    const float farZ = std::max(farPlane, nearZ * 1.001f);
+    return glm::perspective(glm::radians(math::Clamp(fieldOfView, 1.0f, 179.0f)), std::max(aspect, 1e-4f), nearZ, farZ);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// A point of view to draw from: the main camera, or a UI model view's own camera.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera;
+
+struct ViewCamera {
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};  // looks along its +z
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearPlane = 0.3f;
+    float farPlane = 1000.0f;
+
+    static ViewCamera Of(const Camera& camera);
+    // World to view space (GL convention: the camera looks along −z).
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix(float aspect) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/render/gl/BatchDrawer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/GpuCache.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/InstanceLayout.h"
+#include "engine/render/gl/Program.h"
+
+namespace engine::gl {
+void BatchDrawer::UploadInstances(unsigned instanceBuffer, const std::vector<const std::vector<DrawBatch>*>& groups) {
+    instanceData_.clear();
+    firstInstances_.clear();
+    nextBatch_ = 0;
+    std::size_t count = 0;
+    for (const auto* group : groups)
+        for (const DrawBatch& batch : *group) {
+            firstInstances_.push_back(count);
+            for (const DrawInstance& inst : batch.instances) {
+                const float* m = glm::value_ptr(inst.model);
+                instanceData_.insert(instanceData_.end(), m, m + 16);
+                instanceData_.insert(instanceData_.end(), {inst.tint.r, inst.tint.g, inst.tint.b, inst.tint.a});
+            }
+            count += batch.instances.size();
+        }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
+                 GL_STREAM_DRAW);
+}
+
+void BatchDrawer::DrawGroup(const std::vector<DrawBatch>& group) {
+    for (const DrawBatch& batch : group) Draw(batch, firstInstances_.at(nextBatch_++));
+}
+
+void BatchDrawer::ApplyLook(const Look& look) {
+    program_.Set("u_color", Vec4(look.color.r, look.color.g, look.color.b, look.color.a));
+    program_.Set("u_lit", look.lit ? 1 : 0);
+    program_.Set("u_alphaCutoff", look.alphaCutoff);
+    program_.Set("u_textured", look.texture ? 1 : 0);
+    if (look.texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(*look.texture));
+    }
+}
+
+void BatchDrawer::ApplyMask(MaskInteraction mask) {
+    if (mask == MaskInteraction::None) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(mask == MaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+}
+
+void BatchDrawer::Draw(const DrawBatch& batch, std::size_t firstInstance) {
+    const GpuMesh& gpu = cache_.MeshFor(*batch.mesh);
+    const auto [firstIndex, indexCount] = gpu.subMeshes.at(static_cast<std::size_t>(batch.subMesh));
+    if (indexCount == 0 || batch.instances.empty()) return;
+    ApplyLook(batch.look);
+    if (batch.pass == DrawPass::Transparent) ApplyMask(batch.mask);
+    if (batch.cullBackFaces) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
+    glBindVertexArray(gpu.vao);
+    PointInstanceAttributes(firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(batch.instances.size()));
+    ++drawCalls_;
+}
+
+}  // namespace engine::gl

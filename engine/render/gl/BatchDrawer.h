@@ -1,0 +1,40 @@
+#pragma once
+// Plays batches of the draw list: sets the look's uniforms, the pass's GL state and issues one
+// instanced draw per batch, counting the draws.
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace engine::gl {
+
+class Program;
+class GpuCache;
+
+class BatchDrawer {
+public:
+    BatchDrawer(const Program& program, GpuCache& cache) : program_(program), cache_(cache) {}
+
+    // Puts the instance data of all `groups` into the instance buffer, in order.
+    void UploadInstances(unsigned instanceBuffer, const std::vector<const std::vector<DrawBatch>*>& groups);
+    // Draws a group; its instances were uploaded by the last UploadInstances.
+    void DrawGroup(const std::vector<DrawBatch>& group);
+    // Where each uploaded batch's instances start, in upload order.
+    const std::vector<std::size_t>& firstInstances() const { return firstInstances_; }
+    void Draw(const DrawBatch& batch, std::size_t firstInstance);
+    int drawCalls() const { return drawCalls_; }
+    void ResetCount() { drawCalls_ = 0; }
+
+private:
+    void ApplyLook(const Look& look);
+    static void ApplyMask(MaskInteraction mask);
+
+    const Program& program_;
+    GpuCache& cache_;
+    std::vector<float> instanceData_;
+    std::vector<std::size_t> firstInstances_;  // per batch, in upload order
+    std::size_t nextBatch_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine::gl

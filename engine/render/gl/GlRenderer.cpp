@@ -1,0 +1,184 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ViewCamera.h"
+#include "engine/render/gl/BatchDrawer.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GpuCache.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/UiPass.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Bitmap.h"
+#include "engine/ui/ModelView.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+namespace {
+
+Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+bool IsUnder(const Renderer& r, const GameObject& root) {
+    for (const Transform* t = r.transform(); t; t = t->parent())
+        if (t == root.transform()) return true;
+    return false;
+}
+
+// The objects model views show, which the main camera leaves out.
+std::vector<const GameObject*> ModelTargets(const UIDrawList& ui) {
+    std::vector<const GameObject*> targets;
+    for (const UIDrawCommand& c : ui.commands)
+        if (c.kind == UIDrawKind::Model && c.modelView->target) targets.push_back(c.modelView->target.get());
+    return targets;
+}
+
+void SetViewport(const Rect& r) {
+    glViewport(static_cast<GLint>(r.min.x), static_cast<GLint>(r.min.y), static_cast<GLsizei>(r.width()),
+               static_cast<GLsizei>(r.height()));
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(Scene& scene) : Subsystem(scene) {
+    program_ = gl::Program::Create(gl::NativeDialect(), error_);
+    if (!program_) {
+        Log::Error("renderer: ", error_);
+        return;
+    }
+    glGenBuffers(1, &instanceBuffer_);
+    cache_ = std::make_unique<gl::GpuCache>(instanceBuffer_);
+    drawer_ = std::make_unique<gl::BatchDrawer>(*program_, *cache_);
+    ui_ = std::make_unique<gl::UiPass>(*program_, *drawer_, instanceBuffer_);
+    ready_ = true;
+}
+
+GlRenderer::~GlRenderer() {
+    ui_.reset();
+    drawer_.reset();
+    cache_.reset();
+    program_.reset();
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void GlRenderer::Render() {
+    if (!ready_ || target_.width <= 0 || target_.height <= 0) return;
+    drawer_->ResetCount();
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    const Camera* camera = Camera::MainOf(scene());
+    const Color clear = camera ? camera->backgroundColor : Color::Black();
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    const UIDrawList ui = BuildDrawList(scene());
+    const auto targets = ModelTargets(ui);
+    const Rect screen{{0, 0}, {static_cast<float>(target_.width), static_cast<float>(target_.height)}};
+    if (camera)
+        DrawView(ViewCamera::Of(*camera), screen, [&](const Renderer& r) {
+            return std::none_of(targets.begin(), targets.end(), [&](const GameObject* t) { return IsUnder(r, *t); });
+        });
+    ui_->Draw(ui, target_.width, target_.height, [&](const UIDrawCommand& c) { DrawModel(c); });
+
+    glBindVertexArray(0);
+    cache_->EndFrame();
+    drawCalls_ = drawer_->drawCalls();
+    ++framesDrawn_;
+}
+
+void GlRenderer::SetFrameUniforms(const ViewCamera& view, const Mat4& viewProjection) {
+    const gl::Program& p = *program_;
+    p.Use();
+    p.Set("u_viewProjection", viewProjection);
+    p.Set("u_texture", 0);
+    p.Set("u_flipV", 1);  // mesh uvs have v = 0 at the bottom of a picture
+    p.Set("u_cameraPosition", view.position);
+    const auto& lights = scene().GetSubsystem<RenderWorld>().lights.items();
+    const Light* light = lights.empty() ? nullptr : lights.front();
+    p.Set("u_lightDirection", light ? math::Normalized(light->direction()) : Vec3(0, -1, 0));
+    p.Set("u_lightColor", light ? Rgb(light->color) * light->intensity : Vec3(0));
+    p.Set("u_ambient", Rgb(RenderSettings::ambientLight()));
+    p.Set("u_fog", RenderSettings::fog() ? 1 : 0);
+    p.Set("u_fogRange", Vec2(RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance()));
+    p.Set("u_fogColor", Rgb(RenderSettings::fogColor()));
+}
+
+void GlRenderer::DrawView(const ViewCamera& view, const Rect& viewport, const Filter& include) {
+    if (viewport.empty()) return;
+    DrawList list(ViewPoint{view.position, view.rotation});
+    CollectDraws(scene().GetSubsystem<RenderWorld>(), list, include);
+    SetViewport(viewport);
+    SetFrameUniforms(view, view.ProjectionMatrix(viewport.width() / viewport.height()) * view.ViewMatrix());
+    drawer_->UploadInstances(instanceBuffer_, {&list.opaque(), &list.shadows(), &list.masks(), &list.transparent()});
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    drawer_->DrawGroup(list.opaque());
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    drawer_->DrawGroup(list.shadows());
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    // Mask shapes mark the stencil only.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    drawer_->DrawGroup(list.masks());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+
+    drawer_->DrawGroup(list.transparent());
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+// A model view: its target's subtree only, from its own camera, inside its area.
+void GlRenderer::DrawModel(const UIDrawCommand& c) {
+    const ModelView& view = *c.modelView;
+    const GameObject* target = view.target.get();
+    if (!target) return;
+    const Rect visible = c.viewport.Intersect(c.clip);
+    if (visible.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(visible.min.x), static_cast<GLint>(visible.min.y),
+              static_cast<GLsizei>(visible.width()), static_cast<GLsizei>(visible.height()));
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const ViewCamera camera{view.CameraPosition(), view.CameraRotation(), view.fieldOfView, view.nearPlane, view.farPlane};
+    DrawView(camera, c.viewport, [&](const Renderer& r) { return IsUnder(r, *target); });
+    glDisable(GL_SCISSOR_TEST);
+}
+
+std::unique_ptr<Bitmap> GlRenderer::ReadPixels() const {
+    auto bitmap = std::make_unique<Bitmap>(target_.width, target_.height, Bitmap::Format::RGBA8);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(target_.width) * target_.height * 4);
+    glReadPixels(0, 0, target_.width, target_.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const std::size_t row = static_cast<std::size_t>(target_.width) * 4;
+    for (int y = 0; y < target_.height; ++y)
+        std::copy_n(bottomUp.data() + (target_.height - 1 - y) * row, row, bitmap->row(y));
+    bitmap->MarkChanged();
+    return bitmap;
+}
+
+}  // namespace engine

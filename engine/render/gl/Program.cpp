@@ -1,0 +1,78 @@
+#include "engine/render/gl/Program.h"
+
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl/Gl.h"
+
+namespace engine::gl {
+namespace {
+
+std::string InfoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 1));
+    if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
+    else glGetShaderInfoLog(object, length, nullptr, text.data());
+    return text.data();
+}
+
+GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
+    GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + InfoLog(shader, false);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+std::unique_ptr<Program> Program::Create(Dialect dialect, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, VertexShaderSource(dialect), error);
+    if (!vs) return nullptr;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentShaderSource(dialect), error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return nullptr;
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        error = "shader program: " + InfoLog(id, true);
+        glDeleteProgram(id);
+        return nullptr;
+    }
+    return std::unique_ptr<Program>(new Program(id));
+}
+
+Program::~Program() { glDeleteProgram(id_); }
+
+void Program::Use() const { glUseProgram(id_); }
+int Program::Location(const char* name) const {
+    auto [it, added] = locations_.try_emplace(name, 0);
+    if (added) it->second = glGetUniformLocation(id_, name);
+    return it->second;
+}
+void Program::Set(const char* name, const Mat4& m) const { glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m)); }
+void Program::Set(const char* name, const Vec4& v) const { glUniform4f(Location(name), v.x, v.y, v.z, v.w); }
+void Program::Set(const char* name, const Vec3& v) const { glUniform3f(Location(name), v.x, v.y, v.z); }
+void Program::Set(const char* name, const Vec2& v) const { glUniform2f(Location(name), v.x, v.y); }
+void Program::Set(const char* name, float v) const { glUniform1f(Location(name), v); }
+void Program::Set(const char* name, int v) const { glUniform1i(Location(name), v); }
+
+}  // namespace engine::gl

@@ -1,0 +1,35 @@
+#pragma once
+// The linked shader program and the places of its uniforms.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/ShaderSource.h"
+
+namespace engine::gl {
+
+class Program {
+public:
+    // Compiles and links; null with `error` set (the GL's own log) when that fails.
+    static std::unique_ptr<Program> Create(Dialect dialect, std::string& error);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const;
+    void Set(const char* name, const Mat4& m) const;
+    void Set(const char* name, const Vec4& v) const;
+    void Set(const char* name, const Vec3& v) const;
+    void Set(const char* name, const Vec2& v) const;
+    void Set(const char* name, float v) const;
+    void Set(const char* name, int v) const;
+
+private:
+    explicit Program(unsigned id) : id_(id) {}
+    int Location(const char* name) const;
+    unsigned id_;
+    mutable std::unordered_map<const char*, int> locations_;  // names are literals: keyed by address
+};
+
+}  // namespace engine::gl

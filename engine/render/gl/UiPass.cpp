@@ -1,0 +1,89 @@
+#include "engine/render/gl/UiPass.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/gl/BatchDrawer.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/Program.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine::gl {
+namespace {
+
+void Scissor(const Rect& r) {
+    const int x0 = static_cast<int>(std::floor(r.min.x)), y0 = static_cast<int>(std::floor(r.min.y));
+    const int x1 = static_cast<int>(std::ceil(r.max.x)), y1 = static_cast<int>(std::ceil(r.max.y));
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+}  // namespace
+
+// One sub-mesh per quads command, so each command is one draw of the same mesh.
+void UiPass::BuildGeometry(const UIDrawList& ui) {
+    std::vector<Vec3> positions;
+    std::vector<Vec2> uv;
+    std::vector<std::vector<std::uint32_t>> subMeshes;
+    batches_.clear();
+    for (const UIDrawCommand& c : ui.commands) {
+        if (c.kind != UIDrawKind::Quads) continue;
+        auto& indices = subMeshes.emplace_back();
+        for (const UIQuad& q : ui.QuadsOf(c)) {
+            const auto base = static_cast<std::uint32_t>(positions.size());
+            for (const UIVertex& v : q.v) {
+                positions.emplace_back(v.position, 0.0f);
+                uv.push_back(v.uv);
+            }
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        DrawBatch batch;
+        batch.subMesh = static_cast<int>(subMeshes.size()) - 1;
+        batch.look.color = c.color;
+        batch.look.texture = c.texture;
+        batch.pass = DrawPass::Transparent;
+        batch.cullBackFaces = false;
+        batch.instances.push_back({});
+        batches_.push_back(std::move(batch));
+    }
+    mesh_.SetGeometry(std::move(positions), {}, std::move(uv), std::move(subMeshes));
+    for (DrawBatch& b : batches_) b.mesh = &mesh_;
+}
+
+void UiPass::Prepare(int width, int height) {
+    program_.Use();
+    program_.Set("u_viewProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+    program_.Set("u_flipV", 0);
+    program_.Set("u_fog", 0);
+    drawer_.UploadInstances(instanceBuffer_, {&batches_});
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void UiPass::Draw(const UIDrawList& ui, int width, int height, const std::function<void(const UIDrawCommand&)>& drawModel) {
+    if (ui.commands.empty()) return;
+    BuildGeometry(ui);
+    bool prepared = false;
+    std::size_t next = 0;
+    for (const UIDrawCommand& c : ui.commands) {
+        if (c.kind == UIDrawKind::Model) {
+            drawModel(c);
+            prepared = false;  // the model's draws changed the state and the instance buffer
+            continue;
+        }
+        if (!prepared) Prepare(width, height);
+        prepared = true;
+        Scissor(c.clip);
+        drawer_.Draw(batches_[next], drawer_.firstInstances()[next]);
+        ++next;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace engine::gl

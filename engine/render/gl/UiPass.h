@@ -1,0 +1,38 @@
+#pragma once
+// Draws the UI's draw list over the frame: its quads in screen pixels, each command clipped to
+// its rect, in the list's order; model views are drawn by the caller at their place.
+#include <functional>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+struct UIDrawList;
+struct UIDrawCommand;
+}  // namespace engine
+
+namespace engine::gl {
+
+class Program;
+class BatchDrawer;
+
+class UiPass {
+public:
+    UiPass(const Program& program, BatchDrawer& drawer, unsigned instanceBuffer)
+        : program_(program), drawer_(drawer), instanceBuffer_(instanceBuffer) {}
+
+    void Draw(const UIDrawList& ui, int width, int height, const std::function<void(const UIDrawCommand&)>& drawModel);
+
+private:
+    void BuildGeometry(const UIDrawList& ui);
+    void Prepare(int width, int height);
+
+    const Program& program_;
+    BatchDrawer& drawer_;
+    unsigned instanceBuffer_;
+    Mesh mesh_{"UI"};
+    std::vector<DrawBatch> batches_;  // one per quads command, in order
+};
+
+}  // namespace engine::gl

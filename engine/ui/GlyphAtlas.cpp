@@ -1,0 +1,43 @@
+#include "engine/ui/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+constexpr int kPad = 1;
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() : bitmap_(kSize, kSize, Bitmap::Format::Alpha8) {}
+
+std::optional<Rect> GlyphAtlas::Allocate(int width, int height) {
+    const int w = width + kPad, h = height + kPad;
+    if (w > kSize) return std::nullopt;
+    if (cursorX_ + w > kSize) {
+        shelfY_ += shelfHeight_;
+        shelfHeight_ = 0;
+        cursorX_ = 0;
+    }
+    if (shelfY_ + h > kSize) return std::nullopt;
+    Rect place = Rect::FromMinSize(Vec2(static_cast<float>(cursorX_), static_cast<float>(shelfY_)),
+                                   Vec2(static_cast<float>(width), static_cast<float>(height)));
+    cursorX_ += w;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    return place;
+}
+
+void GlyphAtlas::Write(const Rect& place, const std::uint8_t* coverage, int width, int height) {
+    const int x = static_cast<int>(place.min.x), y = static_cast<int>(place.min.y);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(bitmap_.row(y + row) + x, coverage + static_cast<std::size_t>(row) * width,
+                    static_cast<std::size_t>(width));
+    bitmap_.MarkChanged();
+}
+
+void GlyphAtlas::Clear() {
+    for (int y = 0; y < bitmap_.height(); ++y) std::memset(bitmap_.row(y), 0, static_cast<std::size_t>(kSize));
+    shelfY_ = shelfHeight_ = cursorX_ = 0;
+    bitmap_.MarkChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/ui/Sprite.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/PngDecoder.h"
+#include "engine/ui/SpriteShapes.h"
+
+ENGINE_REGISTER_TYPE(engine::Sprite, "Sprite")
+
+namespace engine {
+namespace {
+constexpr float kMaxShapePixels = 4096;
+
+// How errors name a sprite: its resource path, or its name when it has none (inline, code-made).
+std::string Label(const Sprite& s) { return s.path().empty() ? s.name() : s.path(); }
+}  // namespace
+
+void Sprite::Reflect(Reflector& r) {
+    Asset::Reflect(r);
+    r.Field("shape", shape);
+    r.Field("file", file);
+    r.Field("size", size);
+    r.Field("cornerRadius", cornerRadius);
+    r.Field("seed", seed);
+    r.Field("border", border);
+}
+
+void Sprite::OnValidate() { Build(); }
+
+std::unique_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& path) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->file = path.string();
+    if (!sprite->LoadFile(path)) return nullptr;
+    return sprite;
+}
+
+std::unique_ptr<Sprite> Sprite::Generate(SpriteShape shape, Vec2 pixelSize, float cornerRadius, int seed) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->shape = shape;
+    sprite->size = pixelSize;
+    sprite->cornerRadius = cornerRadius;
+    sprite->seed = seed;
+    sprite->Build();
+    return sprite;
+}
+
+Vec2 Sprite::pixelSize() const {
+    if (!bitmap_) return Vec2(0);
+    return Vec2(static_cast<float>(bitmap_->width()), static_cast<float>(bitmap_->height()));
+}
+
+bool Sprite::Build() {
+    bitmap_.reset();
+    const std::string label = Label(*this);
+    if (shape == SpriteShape::File) {
+        if (!Resources::IsValidPath(file)) {
+            Log::Error("Sprite '", label, "': field 'file' must be a path inside the assets folder, is '", file, "'");
+            return false;
+        }
+        return LoadFile(Resources::Root() / file);
+    }
+    if (!(size.x >= 1 && size.y >= 1 && size.x <= kMaxShapePixels && size.y <= kMaxShapePixels)) {
+        Log::Error("Sprite '", label, "': field 'size' must be 1 to ", kMaxShapePixels, " pixels each way, is [",
+                   size.x, ", ", size.y, "]");
+        return false;
+    }
+    bitmap_ = DrawShape(shape, static_cast<int>(size.x), static_cast<int>(size.y), cornerRadius, seed);
+    return true;
+}
+
+bool Sprite::LoadFile(const std::filesystem::path& path) {
+    std::string error;
+    bitmap_ = DecodePngFile(path, error);
+    if (!bitmap_) Log::Error("Sprite '", Label(*this), "': cannot read '", path.string(), "': ", error);
+    return bitmap_ != nullptr;
+}
+
+}  // namespace engine

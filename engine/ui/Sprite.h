@@ -1,0 +1,51 @@
+#pragma once
+// A picture for UI images: read from a PNG file in the assets folder, or drawn by the engine
+// (white square, circle, rounded rectangle, paint splash). JSON form:
+//   {"type": "Sprite", "file": "UI/Icons/Coin.png", "border": [8, 8, 8, 8]}
+//   {"type": "Sprite", "shape": "RoundedRect", "size": [96, 96], "cornerRadius": 32, "border": [32, 32, 32, 32]}
+//   {"type": "Sprite", "shape": "Splash", "size": [256, 256], "seed": 7}
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Math.h"
+#include "engine/reflect/FieldOps.h"
+#include "engine/ui/Bitmap.h"
+
+namespace engine {
+
+enum class SpriteShape { File, Square, Circle, RoundedRect, Splash };
+ENGINE_ENUM_NAMES(SpriteShape, "File", "Square", "Circle", "RoundedRect", "Splash")
+
+class Sprite : public Asset {
+public:
+    // Editor fields.
+    SpriteShape shape = SpriteShape::File;
+    std::string file;           // PNG, relative to the assets folder (shape File)
+    Vec2 size{64, 64};          // pixels of a drawn shape
+    float cornerRadius = 16;    // RoundedRect
+    int seed = 1;               // Splash: which splash
+    Vec4 border{0, 0, 0, 0};    // left, bottom, right, top in pixels: the edges a sliced image keeps
+
+    void Reflect(Reflector& r) override;
+    void OnValidate() override;  // (re)builds the pixels
+
+    // A sprite over a PNG file; null (with an error naming the file) when it cannot be read.
+    static std::unique_ptr<Sprite> FromFile(const std::filesystem::path& file);
+    // A drawn sprite of `shape` (not File) and `pixelSize`.
+    static std::unique_ptr<Sprite> Generate(SpriteShape shape, Vec2 pixelSize, float cornerRadius = 16, int seed = 1);
+
+    // The pixels; null when the sprite could not be built (images then draw plain colour).
+    const Bitmap* bitmap() const { return bitmap_.get(); }
+    // Native size in pixels.
+    Vec2 pixelSize() const;
+
+private:
+    bool Build();
+    bool LoadFile(const std::filesystem::path& path);
+
+    std::shared_ptr<Bitmap> bitmap_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Records kept as JSON text under settings-store keys. A text that cannot be read as its record
+// leaves the caller's default in place, with a warning naming the key; before a write replaces
+// such a text, it is copied to a side file of the data folder, so no saved data is lost without
+// trace and the store itself keeps only the game's own keys.
+#include <string>
+#include <string_view>
+
+#include "engine/persistence/Prefs.h"
+#include "engine/persistence/RecordJson.h"
+
+namespace Duvevidi {
+
+class StoredRecords {
+public:
+    StoredRecords() = delete;
+
+    // Sets `record` from the text under `key`; false, leaving it untouched, when the key is
+    // absent or its text is unreadable.
+    template <class R> static bool Read(std::string_view key, R& record) {
+        if (!engine::Prefs::HasKey(key)) return false;
+        const std::string text = engine::Prefs::GetString(key);
+        const engine::RecordReadResult result = engine::RecordJson::Read(text, record);
+        if (!result) WarnUnreadable(key, result.error);
+        return result.success;
+    }
+
+    template <class R> static void Write(std::string_view key, const R& record) {
+        if (engine::Prefs::HasKey(key)) {
+            const std::string old = engine::Prefs::GetString(key);
+            R scratch;
+            if (!engine::RecordJson::Read(old, scratch)) KeepAside(key, old);
+        }
+        engine::Prefs::SetString(key, engine::RecordJson::Write(record));
+    }
+
+private:
+    static void WarnUnreadable(std::string_view key, const std::string& error);
+    static void KeepAside(std::string_view key, const std::string& text);
+};
+
+}  // namespace Duvevidi

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/PngWriter.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Bitmap.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 120, kHeight = 160;
+
+// A scene drawn offscreen by a camera at (0, 0, -10) looking along +z at a blue background.
+class OffscreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RenderSettings::Reset();
+        std::string error;
+        context = gl::OffscreenContext::Create(kWidth, kHeight, error);
+        if (!context) GTEST_SKIP() << "no offscreen GL context can be made here: " << error;
+        scene = std::make_unique<Scene>();
+        scene->input().SetScreenSize(kWidth, kHeight);
+        GameObject* cam = scene->CreateGameObject("Camera");
+        cam->tag("MainCamera");
+        cam->transform()->position({0, 0, -10});
+        camera = cam->AddComponent<Camera>();
+        camera->backgroundColor = {0, 0, 1, 1};
+        renderer = &scene->GetSubsystem<GlRenderer>();
+        ASSERT_TRUE(renderer->ready()) << renderer->error();
+        renderer->SetTarget(context->target());
+    }
+    void TearDown() override {
+        scene.reset();
+        context.reset();
+        RenderSettings::Reset();
+    }
+    MeshRenderer* Shape(PrimitiveType type, const Vec3& at, Material* material, float size = 1.0f) {
+        GameObject* go = scene->CreateGameObject("shape");
+        go->transform()->position(at);
+        go->transform()->localScale(Vec3(size));
+        go->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMesh(type);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->sharedMaterial(material);
+        return r;
+    }
+    std::unique_ptr<Bitmap> Frame() {
+        scene->Step(1.0f / 60.0f);
+        std::unique_ptr<Bitmap> image = renderer->ReadPixels();
+        // Set DUVEVIDI_RENDER_TEST_DUMP to a folder to look at what each test drew.
+        if (const char* dump = std::getenv("DUVEVIDI_RENDER_TEST_DUMP")) {
+            std::string e;
+            WritePng(std::string(dump) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png", *image, e);
+        }
+        return image;
+    }
+    // The pixel a world point lands on.
+    Color At(const std::unique_ptr<Bitmap>& image, const Vec3& world) const {
+        const Vec3 p = camera->WorldToScreenPoint(world);
+        return Pixel(image, p.x, p.y);
+    }
+    // The pixel at screen coordinates (origin bottom-left).
+    static Color Pixel(const std::unique_ptr<Bitmap>& image, float sx, float sy) {
+        const int x = std::clamp(static_cast<int>(sx), 0, image->width() - 1);
+        const int y = std::clamp(image->height() - 1 - static_cast<int>(sy), 0, image->height() - 1);
+        const std::uint8_t* p = image->row(y) + x * 4;
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    }
+    static void ExpectColor(const Color& got, const Color& want, const char* where, float tolerance = 0.08f) {
+        EXPECT_NEAR(got.r, want.r, tolerance) << where;
+        EXPECT_NEAR(got.g, want.g, tolerance) << where;
+        EXPECT_NEAR(got.b, want.b, tolerance) << where;
+    }
+
+    std::unique_ptr<gl::OffscreenContext> context;
+    std::unique_ptr<Scene> scene;
+    Camera* camera = nullptr;
+    GlRenderer* renderer = nullptr;
+};
+
+TEST_F(OffscreenTest, KnownColoursAtKnownPixels) {
+    Material red, white, glass;
+    red.color = {1, 0, 0, 1};
+    red.lit = false;
+    glass.color = {0, 1, 0, 0.5f};
+    glass.lit = false;
+    glass.transparent = true;
+    GameObject* sun = scene->CreateGameObject("Sun");
+    sun->transform()->rotation(math::LookRotation({0, 0, 1}));  // shines the way the camera looks
+    sun->AddComponent<Light>();
+    RenderSettings::ambientLight({0, 0, 0, 1});
+
+    Shape(PrimitiveType::Box, {0, 2, 0}, &red, 2);        // upper middle
+    Shape(PrimitiveType::Box, {0, -2, 0}, &white, 2);     // lower middle, lit head-on
+    Shape(PrimitiveType::Quad, {0, 2, -2}, &glass, 0.6f); // half green over the red box's middle
+
+    const auto image = Frame();
+    ExpectColor(At(image, {-10, 10, 0}), {0, 0, 1, 1}, "background");
+    ExpectColor(At(image, {0, -2, -1}), {1, 1, 1, 1}, "lit face");
+    ExpectColor(At(image, {0, 2.8f, -1}), {1, 0, 0, 1}, "unlit red");
+    ExpectColor(At(image, {0, 2, -2}), {0.5f, 0.5f, 0, 1}, "green blended over red");
+    EXPECT_EQ(renderer->drawCalls(), 3);
+}
+
+TEST_F(OffscreenTest, FogAndAmbientShadeFarAndUnlitSides) {
+    Material white;
+    RenderSettings::ambientLight({0.25f, 0.25f, 0.25f, 1});
+    RenderSettings::fog(true);
+    RenderSettings::fogStartDistance(5);
+    RenderSettings::fogEndDistance(30);
+    RenderSettings::fogColor({1, 1, 0, 1});
+    Shape(PrimitiveType::Box, {-2, 0, 0}, &white, 2);   // near: ambient only (no light)
+    Shape(PrimitiveType::Box, {2, 0, 40}, &white, 8);   // past the fog's end
+    const auto image = Frame();
+    // The near face is 9 units away: 4/25 of the way into the fog.
+    const float f = 4.0f / 25.0f;
+    ExpectColor(At(image, {-2, 0, -1}), {0.25f + 0.75f * f, 0.25f + 0.75f * f, 0.25f * (1 - f), 1},
+                "near box: ambient, a little fog");
+    ExpectColor(At(image, {2, 0, 36}), {1, 1, 0, 1}, "far box is fog colour");
+}
+
+TEST_F(OffscreenTest, SpritesShowOnlyInsideTheirMasks) {
+    auto disc = Sprite::Generate(SpriteShape::Circle, {100, 100});
+    GameObject* splash = scene->CreateGameObject("Splash");
+    splash->transform()->localScale(Vec3(4));
+    auto* picture = splash->AddComponent<SpriteRenderer>();
+    picture->sprite = nullptr;  // a plain quad of 1x1 units
+    picture->color = {1, 0, 0, 1};
+    picture->maskInteraction = MaskInteraction::VisibleInsideMask;
+    GameObject* maskObject = scene->CreateGameObject("Mask", splash->transform());
+    maskObject->transform()->localScale(Vec3(0.5f));
+    maskObject->AddComponent<SpriteMask>()->sprite = disc.get();
+
+    const auto image = Frame();
+    ExpectColor(At(image, {0, 0, 0}), {1, 0, 0, 1}, "inside the mask");
+    // The quad reaches 2 units out; the mask disc only 0.5 × 4 × 0.5 = 1 unit.
+    ExpectColor(At(image, {1.6f, 0, 0}), {0, 0, 1, 1}, "on the quad but outside the mask");
+}
+
+TEST_F(OffscreenTest, TextIsDrawnAroundItsAnchor) {
+    camera->backgroundColor = {0, 0, 0, 1};
+    GameObject* label = scene->CreateGameObject("Label");
+    label->transform()->position({0, 2, 0});
+    auto* text = label->AddComponent<TextMesh>();
+    text->text = "x 1.0";
+    text->characterSize = 1.5f;
+    const auto image = Frame();
+    auto litRows = [&](int y0, int y1) {
+        int lit = 0;
+        for (int y = std::max(y0, 0); y < std::min(y1, kHeight); ++y)
+            for (int x = 0; x < kWidth; ++x) lit += image->row(y)[x * 4] > 128 ? 1 : 0;
+        return lit;
+    };
+    const int middle = kHeight - 1 - static_cast<int>(camera->WorldToScreenPoint({0, 2, 0}).y);
+    const int lineHeight = static_cast<int>(camera->WorldToScreenPoint({0, 2.75f, 0}).y - camera->WorldToScreenPoint({0, 2, 0}).y);
+    EXPECT_GT(litRows(middle - lineHeight, middle + lineHeight), 40) << "glyph pixels around the anchor";
+    EXPECT_EQ(litRows(middle + 2 * lineHeight, kHeight), 0) << "nothing well below it";
+    EXPECT_EQ(litRows(0, middle - 2 * lineHeight), 0) << "nothing well above it";
+}
+
+TEST_F(OffscreenTest, RepeatedBoxesAreOneDrawAndShadowsDarkenTheGround) {
+    Material ground, box;
+    ground.lit = false;
+    box.color = {1, 0, 0, 1};
+    for (int i = 0; i < 100; ++i) Shape(PrimitiveType::Box, {(i % 10) - 4.5f, 3 + (i / 10) * 0.3f, 20}, &box, 0.2f);
+    GameObject* floor = scene->CreateGameObject("Floor");
+    floor->transform()->position({0, -1, 0});
+    floor->transform()->rotation(math::Euler({90, 0, 0}));  // face up
+    floor->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMesh(PrimitiveType::Quad);
+    floor->transform()->localScale(Vec3(20));
+    floor->AddComponent<MeshRenderer>()->sharedMaterial(&ground);
+    GameObject* runner = scene->CreateGameObject("Runner");
+    runner->transform()->position({0, -1, 0});
+    runner->AddComponent<BlobShadow>()->radius = 1.0f;
+    camera->transform()->position({0, 4, -10});
+    camera->transform()->LookAt(Vec3(0, -1, 0));
+
+    const auto image = Frame();
+    EXPECT_EQ(renderer->drawCalls(), 3) << "boxes, floor, shadow";
+    ExpectColor(At(image, {0, -1, 0}), {0.55f, 0.55f, 0.55f, 1}, "shadow centre over the white floor", 0.12f);
+    ExpectColor(At(image, {3, -1, 0}), {1, 1, 1, 1}, "floor away from the shadow");
+    ExpectColor(At(image, {-0.5f, 3, 19.9f}), {0.21f, 0, 0, 1}, "a red box in ambient light only");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(OffscreenTest, TheUiIsDrawnOverTheScene) {
+    Material white;
+    white.lit = false;
+    Shape(PrimitiveType::Box, {0, 0, 0}, &white, 4);
+    GameObject* root = scene->CreateGameObject("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->referenceResolution = {kWidth, kHeight};
+    GameObject* panel = scene->CreateGameObject("Panel", root->transform());
+    auto* rect = panel->AddComponent<RectTransform>();
+    rect->sizeDelta({40, 20});
+    rect->anchoredPosition({0, 50});
+    panel->AddComponent<engine::Image>()->color = {0, 1, 0, 1};
+
+    const auto image = Frame();
+    ExpectColor(Pixel(image, kWidth / 2.0f, kHeight / 2.0f + 50), {0, 1, 0, 1}, "the panel");
+    ExpectColor(Pixel(image, kWidth / 2.0f, kHeight / 2.0f), {1, 1, 1, 1}, "the box below the panel");
+    ExpectColor(Pixel(image, kWidth / 2.0f + 30, kHeight / 2.0f + 50), {0, 0, 1, 1}, "beside the panel");
+    EXPECT_EQ(renderer->drawCalls(), 2);
+}
+
+}  // namespace
+}  // namespace engine
