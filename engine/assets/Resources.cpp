@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/AssetUsage.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -94,6 +95,22 @@ Object* Resources::Find(std::string_view path, std::string_view localId) {
 }
 
 bool Resources::IsLoaded(std::string_view path) { return Instance().assets.count(path) > 0; }
+
+void Resources::UnloadUnusedAssets() {
+    auto& s = Instance();
+    std::vector<const LoadedAsset*> loaded;
+    for (const auto& [path, asset] : s.assets) loaded.push_back(asset.get());
+    const auto inUse = AssetsInUse(loaded);
+    for (auto it = s.assets.begin(); it != s.assets.end();) {
+        if (inUse.count(it->second.get())) {
+            ++it;
+            continue;
+        }
+        Log::Debug("Resources: unloaded '", it->first, "'");
+        if (it->second->root) Templates().DestroyImmediate(it->second->root);
+        it = s.assets.erase(it);
+    }
+}
 
 void Resources::Clear() {
     auto& s = Instance();

@@ -28,7 +28,10 @@ public:
     // Every local id of a loaded asset (empty when it is not loaded).
     static const std::unordered_map<std::string, Object*>& IdsOf(std::string_view path);
 
-    // Frees the assets that nothing alive refers to any more; loading them again re-reads them.
+    // Frees, before it returns, the asset files that nothing alive refers to any more: a file stays
+    // while a Ref to any of its objects is held (a live component's field, game code), or while
+    // another file still in use refers to it. Loading a freed path again re-reads the file.
+    // Keep assets through Ref, never as raw pointers, across a call to this.
     static void UnloadUnusedAssets();
     // Forgets every asset (tests).
     static void Clear();

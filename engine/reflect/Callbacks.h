@@ -51,6 +51,9 @@ template <> struct FieldTraits<CallbackList> {
         FieldTraits<std::vector<CallbackEntry>>::Save(v.entries, out);
     }
     static void Remap(CallbackList& v, const RemapTable& t) { FieldTraits<std::vector<CallbackEntry>>::Remap(v.entries, t); }
+    static void VisitRefs(const CallbackList& v, const RefVisitor& visit) {
+        FieldTraits<std::vector<CallbackEntry>>::VisitRefs(v.entries, visit);
+    }
 };
 
 template <class T, void (T::*Method)()> struct MethodRegistration {

@@ -122,6 +122,11 @@ void RemapRecordFields(void* record, void (*reflect)(void*, Reflector&), const R
         if (f.ops->remap) f.ops->remap(f.field, table);
 }
 
+void VisitRecordRefs(void* record, void (*reflect)(void*, Reflector&), const RefVisitor& visit) {
+    for (const auto& f : Collect(record, reflect))
+        if (f.ops->visitRefs) f.ops->visitRefs(f.field, visit);
+}
+
 }  // namespace detail
 
 // ---- rotations and colours ----

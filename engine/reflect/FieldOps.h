@@ -1,7 +1,8 @@
 #pragma once
-// How each kind of editor field is loaded, written, copied and remapped.
+// How each kind of editor field is loaded, written, copied, remapped and searched for references.
 #include <cmath>
 #include <concepts>
+#include <functional>
 #include <limits>
 #include <span>
 #include <string>
@@ -22,6 +23,8 @@ template <class T> struct FieldTraits;
 
 // Originals to copies, for the references of an instantiated tree.
 using RemapTable = std::unordered_map<const Object*, Object*>;
+// Called with every reference a field holds (asset unloading follows them).
+using RefVisitor = std::function<void(const RefBase&)>;
 
 struct FieldOps {
     // Sets the field from JSON; reports problems through the context and returns false.
@@ -30,7 +33,17 @@ struct FieldOps {
     void (*assign)(void* dst, const void* src);
     // Points references at the copies of their targets; null for kinds without references.
     void (*remap)(void* field, const RemapTable& table);
+    // Shows each reference of the field to the visitor; null for kinds without references.
+    void (*visitRefs)(const void* field, const RefVisitor& visit);
 };
+
+namespace detail {
+// Kinds that hold references list them with VisitRefs. One without it shows nothing, so unloading
+// takes what it refers to as held from outside and keeps it loaded.
+template <class T> void VisitFieldRefs(const T& field, const RefVisitor& visit) {
+    if constexpr (requires { FieldTraits<T>::VisitRefs(field, visit); }) FieldTraits<T>::VisitRefs(field, visit);
+}
+}  // namespace detail
 
 template <class T> const FieldOps& FieldOpsFor() {
     static const FieldOps ops{
@@ -39,6 +52,9 @@ template <class T> const FieldOps& FieldOpsFor() {
         [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); },
         FieldTraits<T>::kHasReferences
             ? +[](void* f, const RemapTable& t) { FieldTraits<T>::Remap(*static_cast<T*>(f), t); }
+            : nullptr,
+        FieldTraits<T>::kHasReferences
+            ? +[](const void* f, const RefVisitor& v) { detail::VisitFieldRefs(*static_cast<const T*>(f), v); }
             : nullptr,
     };
     return ops;
@@ -187,6 +203,7 @@ template <class T> struct FieldTraits<Ref<T>> {
     }
     static void Save(const Ref<T>& v, nlohmann::ordered_json& out) { detail::SaveReference(v, out); }
     static void Remap(Ref<T>& v, const RemapTable& t) { detail::RemapReference(v, t); }
+    static void VisitRefs(const Ref<T>& v, const RefVisitor& visit) { visit(v); }
 };
 
 // Plain records (structs with a Reflect method) nested in fields and arrays.
@@ -198,6 +215,7 @@ bool LoadRecordFields(void* record, void (*reflect)(void*, Reflector&), const ch
                       const nlohmann::json& j, LoadContext& ctx);
 void SaveRecordFields(void* record, void (*reflect)(void*, Reflector&), nlohmann::ordered_json& out);
 void RemapRecordFields(void* record, void (*reflect)(void*, Reflector&), const RemapTable& table);
+void VisitRecordRefs(void* record, void (*reflect)(void*, Reflector&), const RefVisitor& visit);
 template <class T> void ReflectRecord(void* p, Reflector& r) { static_cast<T*>(p)->Reflect(r); }
 }  // namespace detail
 
@@ -210,6 +228,9 @@ template <ReflectedRecord T> struct FieldTraits<T> {
         detail::SaveRecordFields(const_cast<T*>(&v), &detail::ReflectRecord<T>, out);
     }
     static void Remap(T& v, const RemapTable& t) { detail::RemapRecordFields(&v, &detail::ReflectRecord<T>, t); }
+    static void VisitRefs(const T& v, const RefVisitor& visit) {
+        detail::VisitRecordRefs(const_cast<T*>(&v), &detail::ReflectRecord<T>, visit);
+    }
 };
 
 template <class T> struct FieldTraits<std::vector<T>> {
@@ -235,6 +256,9 @@ template <class T> struct FieldTraits<std::vector<T>> {
     }
     static void Remap(std::vector<T>& v, const RemapTable& t) {
         for (auto& e : v) FieldTraits<T>::Remap(e, t);
+    }
+    static void VisitRefs(const std::vector<T>& v, const RefVisitor& visit) {
+        for (const auto& e : v) detail::VisitFieldRefs(e, visit);
     }
 };
 

@@ -22,7 +22,12 @@ void InputState::BeginFrame() {
 }
 
 namespace {
-const InputState& Current() { return Scene::Current()->input(); }
+// Without a live scene nothing is pressed.
+const InputState& Current() {
+    static const InputState none;
+    Scene* scene = Scene::Current();
+    return scene ? scene->input() : none;
+}
 }  // namespace
 
 bool Input::GetPointerDown() { return Current().pointer().pressed; }

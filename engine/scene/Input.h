@@ -38,7 +38,8 @@ private:
     int height_ = 1920;
 };
 
-// Static view of the current scene's input, for game code.
+// Static view of the current scene's input, for game code. The UI reads the same pointer and
+// never hides it from these queries: a tap on a button is also a tap here.
 class Input {
 public:
     static bool GetPointerDown();   // pressed this frame

@@ -11,11 +11,16 @@ Scene*& CurrentScene() {
     static Scene* current = nullptr;
     return current;
 }
+// Live scenes from the oldest; the newest one left becomes current when the current one goes.
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> scenes;
+    return scenes;
+}
 }  // namespace
 
 Scene::Scene(Kind kind) : kind_(kind) {
     if (IsLive()) {
-        previousCurrent_ = CurrentScene();
+        LiveScenes().push_back(this);
         CurrentScene() = this;
     }
 }
@@ -26,7 +31,9 @@ Scene::~Scene() {
     ProcessDestroys();
     objects_.clear();
     subsystems_.clear();
-    if (CurrentScene() == this) CurrentScene() = previousCurrent_;
+    auto& live = LiveScenes();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (CurrentScene() == this) CurrentScene() = live.empty() ? nullptr : live.back();
 }
 
 Scene* Scene::Current() { return CurrentScene(); }

@@ -100,7 +100,6 @@ private:
     std::vector<Component*> pendingComponents_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
     GameObject* routineHost_ = nullptr;
-    Scene* previousCurrent_ = nullptr;
 };
 
 // Destroys through the object's own scene.

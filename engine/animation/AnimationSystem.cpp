@@ -1,0 +1,32 @@
+#include "engine/animation/AnimationSystem.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+void AnimationPlayer::OnEnable() { scene()->GetSubsystem<AnimationSystem>().Add(*this); }
+
+void AnimationPlayer::OnDisable() {
+    if (auto* system = scene()->FindSubsystem<AnimationSystem>()) system->Remove(*this);
+}
+
+void AnimationSystem::Add(AnimationPlayer& player) {
+    if (std::find(players_.begin(), players_.end(), &player) == players_.end()) players_.push_back(&player);
+}
+
+void AnimationSystem::Remove(AnimationPlayer& player) {
+    players_.erase(std::remove(players_.begin(), players_.end(), &player), players_.end());
+}
+
+void AnimationSystem::Advance(float dt) {
+    const std::vector<AnimationPlayer*> players = players_;
+    for (AnimationPlayer* p : players) {
+        // Destroyed during this frame: it leaves the list at the end of the frame.
+        if (!p->IsAlive() || !p->isActiveAndEnabled()) continue;
+        Scene::SafeCall(*p, "animation", [p, dt] { p->AdvanceAnimation(dt); });
+    }
+}
+
+}  // namespace engine

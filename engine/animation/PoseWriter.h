@@ -1,0 +1,53 @@
+#pragma once
+// Writes clip values into the properties of an animated object's hierarchy. Bindings are made once
+// per (joint, component, property); each frame the playing clips blend their channel values into a
+// pose that starts from what the properties hold, then the touched properties are written once.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+struct AnimatedProperty;
+class AnimationClip;
+struct ClipCurve;
+class Component;
+class GameObject;
+
+class PoseWriter {
+public:
+    struct Channel {
+        int binding = -1;  // -1: the curve drives nothing here
+        int index = 0;
+    };
+
+    void Reset(GameObject* root);
+    // One channel per curve of the clip, in curve order; a curve that fits nothing below the root
+    // is warned about, naming the clip, and drives nothing.
+    std::vector<Channel> BindClip(const AnimationClip& clip);
+    // Blends the clip's curves at its own time `localTime` into the pose (weight 1 replaces).
+    void Sample(const AnimationClip& clip, const std::vector<Channel>& channels, float localTime, float weight);
+    // Writes every property blended into since the last write.
+    void Write();
+
+private:
+    struct Binding {
+        Ref<Component> target;
+        const AnimatedProperty* property = nullptr;
+        std::array<float, 4> pose{}, written{}, readBack{};
+        bool touched = false;
+        bool hasWritten = false;
+    };
+
+    Channel Bind(const ClipCurve& curve, const std::string& clipName);
+    void Blend(Channel channel, float value, float weight);
+    int FindOrAdd(Component& target, const AnimatedProperty& property);
+    void StartPose(Binding& b);
+
+    Ref<GameObject> root_;
+    std::vector<Binding> bindings_;
+};
+
+}  // namespace engine

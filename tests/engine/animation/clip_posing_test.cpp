@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/animation/AnimatedProperties.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/LegacyAnimation.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Scene.h"
+#include "support/TempAssets.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDt = 0.125f;
+
+// Stands for a UI graphic: a colour that clips fade through the property hook.
+class Tint : public Component {
+public:
+    Color color = Color::White();
+};
+ENGINE_REGISTER_TYPE(Tint, "TestTint")
+
+const bool kTintRegistered = [] {
+    AnimatedProperties::Register<Tint>(
+        "Tint", "color", 4,
+        [](const Tint& t, float* out) {
+            const float rgba[] = {t.color.r, t.color.g, t.color.b, t.color.a};
+            std::copy(rgba, rgba + 4, out);
+        },
+        [](Tint& t, const float* in) { t.color = {in[0], in[1], in[2], in[3]}; });
+    return true;
+}();
+
+void ExpectNear(const Vec3& got, const Vec3& want) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f);
+    EXPECT_NEAR(got.y, want.y, 1e-3f);
+    EXPECT_NEAR(got.z, want.z, 1e-3f);
+}
+
+TEST(ClipPosing, AnimatorPosesJointsByPathAndKeepsUnkeyedChannels) {
+    testing_support::TempAssets assets;
+    assets.Write("Anim/Wave", R"({"type": "AnimationClip", "length": 1, "loop": true, "curves": [
+      {"path": "Hips/ArmL", "property": "localEulerAngles.x", "curve": [[0, 0, 180, 180], [1, 180, 180, 180]]},
+      {"path": "", "property": "localPosition.y", "curve": [[0, 0, 2, 2], [1, 2, 2, 2]]},
+      {"path": "Hips", "property": "localScale.x", "curve": [[0, 2], [1, 2]]},
+      {"path": "Hips/Tail", "property": "localScale.x", "curve": [[0, 1]]}]})");
+    assets.Write("Anim/Waver", R"({"type": "AnimatorController",
+      "layers": [{"states": [{"name": "Wave", "clip": {"asset": "Anim/Wave"}}]}]})");
+    Scene scene;
+    GameObject* root = scene.CreateGameObject("body");
+    GameObject* hips = scene.CreateGameObject("Hips", root->transform());
+    GameObject* arm = scene.CreateGameObject("ArmL", hips->transform());
+    arm->transform()->localEulerAngles({0, 30, 0});
+    auto* animator = root->AddComponent<Animator>();
+    animator->controller = Resources::Load<AnimatorController>("Anim/Waver");
+
+    LogCapture log;
+    for (int i = 0; i < 4; ++i) scene.Step(kDt);
+    EXPECT_TRUE(log.Contains("clip 'Wave' on 'body': curve 'Hips/Tail' Transform.localScale.x: no such joint"));
+    ExpectNear(root->transform()->localPosition(), {0, 1, 0});
+    ExpectNear(hips->transform()->localScale(), {2, 1, 1});
+    // Past 90 degrees the Euler form of the rotation flips; the keyed channel still reads as keyed.
+    for (int i = 0; i < 2; ++i) scene.Step(kDt);
+    ExpectNear(arm->transform()->localEulerAngles(), math::ToEuler(math::Euler({135, 30, 0})));
+    const Quat posed = arm->transform()->localRotation();
+
+    animator->enabled(false);
+    scene.Step(kDt);
+    EXPECT_EQ(arm->transform()->localRotation(), posed) << "a disabled animator writes nothing";
+}
+
+TEST(ClipPosing, LegacyAnimationPlaysClipsOnTransformsAndRegisteredProperties) {
+    testing_support::TempAssets assets;
+    assets.Write("Anim/Appear", R"({"type": "AnimationClip", "length": 0.5, "curves": [
+      {"property": "localScale.x", "curve": [[0, 0, 2, 2], [0.5, 1, 2, 2]]},
+      {"property": "localScale.y", "curve": [[0, 0, 2, 2], [0.5, 1, 2, 2]]},
+      {"component": "Tint", "property": "color.a", "curve": [[0, 0, 2, 2], [0.5, 1, 2, 2]]}]})");
+    assets.Write("Anim/Spin", R"({"type": "AnimationClip", "length": 1, "loop": true, "curves": [
+      {"property": "localPosition.z", "curve": [[0, 0, 4, 4], [1, 4, 4, 4]]}]})");
+    Scene scene;
+    GameObject* cell = scene.CreateGameObject("cell");
+    cell->SetActive(false);
+    auto* tint = cell->AddComponent<Tint>();
+    auto* anim = cell->AddComponent<LegacyAnimation>();
+    anim->clip = Resources::Load<AnimationClip>("Anim/Appear");
+    anim->clips.push_back(Resources::Load<AnimationClip>("Anim/Spin"));
+    cell->SetActive(true);  // plays the default clip when enabled
+
+    EXPECT_TRUE(anim->IsPlaying("Appear"));
+    EXPECT_FLOAT_EQ(anim->GetClip("Appear")->Length(), 0.5f);
+    scene.Step(kDt);
+    scene.Step(kDt);
+    ExpectNear(cell->transform()->localScale(), {0.5f, 0.5f, 1});
+    EXPECT_NEAR(tint->color.a, 0.5f, 1e-4f);
+    EXPECT_EQ(tint->color.r, 1.0f) << "unkeyed channels keep their value";
+    scene.Step(kDt);
+    scene.Step(kDt);
+    EXPECT_FALSE(anim->isPlaying()) << "posed at its end and stopped";
+    ExpectNear(cell->transform()->localScale(), {1, 1, 1});
+    EXPECT_FLOAT_EQ(tint->color.a, 1.0f);
+
+    EXPECT_FALSE(anim->Play("Nope"));
+    ASSERT_TRUE(anim->Play("Spin"));
+    for (int i = 0; i < 10; ++i) scene.Step(kDt);
+    EXPECT_TRUE(anim->isPlaying()) << "a looping clip plays on";
+    ExpectNear(cell->transform()->localPosition(), {0, 0, 1});
+    anim->Play("Spin");  // playing it again goes on where it is
+    scene.Step(kDt);
+    ExpectNear(cell->transform()->localPosition(), {0, 0, 1.5f});
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Vibrator.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+TEST(Browser, OpensOnlyHttpAndHttpsAddressesAsGiven) {
+    std::vector<std::string> opened;
+    Browser::SetOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    struct Case {
+        const char* address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://example.org/privacy", true}, {"http://example.org", true}, {"HTTPS://Example.org/a?b=c", true},
+        {"ftp://example.org", false},          {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
+        {"example.org", false},                {"https://", false},           {"http:///path", false},
+        {"https://a b.org", false},            {"https://a.org\n--flag", false}, {"", false},
+    };
+    LogCapture log;
+    int refused = 0;
+    for (const Case& c : cases) {
+        opened.clear();
+        refused += c.opens ? 0 : 1;
+        EXPECT_EQ(Browser::OpenURL(c.address), c.opens) << c.address;
+        EXPECT_EQ(opened, c.opens ? std::vector<std::string>{c.address} : std::vector<std::string>{}) << c.address;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning, "only http and https"), refused);
+    Browser::SetOpener(nullptr);
+}
+
+TEST(Vibrator, RecordsRequestsAsAskedAndForwardsThem) {
+    Vibrator::ClearRequests();
+    std::vector<long> forwarded;
+    EXPECT_FALSE(Vibrator::HasVibrator());
+    Vibrator::SetBackend([&](const Vibrator::Request& r) { forwarded.push_back(r.milliseconds); }, true);
+    EXPECT_TRUE(Vibrator::HasVibrator());
+    Vibrator::Vibrate(0);
+    Vibrator::Vibrate(40);
+    Vibrator::Cancel();
+    Vibrator::SetBackend(nullptr, true);
+    EXPECT_FALSE(Vibrator::HasVibrator()) << "nothing to vibrate with";
+
+    const auto& r = Vibrator::Requests();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].kind, Vibrator::Request::Kind::Vibrate);
+    EXPECT_EQ(r[0].milliseconds, 0) << "0 ms passes through unchanged";
+    EXPECT_EQ(r[1].milliseconds, 40);
+    EXPECT_EQ(r[2].kind, Vibrator::Request::Kind::Cancel);
+    EXPECT_EQ(forwarded, (std::vector<long>{0, 40, 0}));
+    Vibrator::ClearRequests();
+}
+
+class PauseProbe : public Component {
+public:
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+TEST(Application, PauseTellsActiveComponentsAndStopsFrames) {
+    Scene scene;
+    auto* active = scene.CreateGameObject("on")->AddComponent<PauseProbe>();
+    GameObject* off = scene.CreateGameObject("off");
+    auto* inactive = off->AddComponent<PauseProbe>();
+    off->SetActive(false);
+    ASSERT_TRUE(Application::RunFrame(scene, 0.02f));
+
+    Application::Pause(true);
+    Application::Pause(true);
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_FALSE(Application::RunFrame(scene, 0.02f));
+    EXPECT_EQ(scene.time().frameCount, 1u) << "no frames while paused";
+
+    Application::Pause(false);
+    ASSERT_TRUE(Application::RunFrame(scene, 10.0f));  // ten seconds away
+    EXPECT_FLOAT_EQ(scene.time().unscaledDeltaTime, 0.02f) << "the first frame back has a normal frame time";
+    ASSERT_TRUE(Application::RunFrame(scene, 0.03f));
+    EXPECT_FLOAT_EQ(scene.time().unscaledDeltaTime, 0.03f);
+
+    EXPECT_EQ(active->calls, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(inactive->calls.empty());
+}
+
+TEST(Application, TargetFrameRateSetsTheFrameInterval) {
+    EXPECT_EQ(Application::targetFrameRate(), -1);
+    EXPECT_FLOAT_EQ(Application::FrameInterval(), 1.0f / 60);
+    Application::targetFrameRate(30);
+    EXPECT_EQ(Application::targetFrameRate(), 30);
+    EXPECT_FLOAT_EQ(Application::FrameInterval(), 1.0f / 30);
+    Application::targetFrameRate(0);
+    EXPECT_EQ(Application::targetFrameRate(), -1);
+}
+
+}  // namespace
+}  // namespace engine
