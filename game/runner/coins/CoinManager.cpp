@@ -24,7 +24,7 @@ void CoinManager::Reflect(engine::Reflector& r) {
 
 void CoinManager::Awake() {
     if (coinParticle) coinParticle->gameObject()->SetActive(false);
-    gameObject()->AddComponent<Plenko::Runner::FogEffectObject>();
+    gameObject()->AddComponent<FogEffectObject>();
 }
 
 void CoinManager::DestroyCoin() {

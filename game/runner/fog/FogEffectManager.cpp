@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderSettings.h"
 
-namespace Plenko::Runner {
+namespace Duvevidi::Runner {
 
 void RendererGroup::Switch(bool visible) {
     if (isOn == visible) return;
@@ -42,4 +42,4 @@ void FogEffectManager::LateUpdate() {
 
 ENGINE_REGISTER_TYPE(FogEffectManager, "FogEffectManager")
 
-}  // namespace Plenko::Runner
+}  // namespace Duvevidi::Runner

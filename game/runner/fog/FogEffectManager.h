@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "game/runner/fog/RendererGroup.h"
 
-namespace Plenko::Runner {
+namespace Duvevidi::Runner {
 
 class FogEffectManager : public engine::Component {
 public:
@@ -24,4 +24,4 @@ public:
     void LateUpdate() override;
 };
 
-}  // namespace Plenko::Runner
+}  // namespace Duvevidi::Runner

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeRegistry.h"
 
-namespace Plenko::Runner {
+namespace Duvevidi::Runner {
 
 ENGINE_REGISTER_TYPE(FogEffectObject, "FogEffectObject")
 
-}  // namespace Plenko::Runner
+}  // namespace Duvevidi::Runner

@@ -2,8 +2,8 @@
 // Marks an object whose renderers the fog culling may switch off when it is far away.
 #include "engine/scene/Component.h"
 
-namespace Plenko::Runner {
+namespace Duvevidi::Runner {
 
 class FogEffectObject : public engine::Component {};
 
-}  // namespace Plenko::Runner
+}  // namespace Duvevidi::Runner

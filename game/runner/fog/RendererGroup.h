@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 
-namespace Plenko::Runner {
+namespace Duvevidi::Runner {
 
 // The renderers below one culled object, switched together.
 struct RendererGroup {
@@ -15,4 +15,4 @@ struct RendererGroup {
     void Switch(bool visible);
 };
 
-}  // namespace Plenko::Runner
+}  // namespace Duvevidi::Runner

@@ -36,7 +36,7 @@ void Rotator::Start() {
 }
 
 engine::Transform* Rotator::FindParent() const {
-    if (auto* obstacle = GetComponentInParent<Plenko::Runner::SimpleObstacle>()) return obstacle->transform();
+    if (auto* obstacle = GetComponentInParent<SimpleObstacle>()) return obstacle->transform();
     return transform()->parent();
 }
 

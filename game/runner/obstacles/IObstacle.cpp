@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflector.h"
 
-namespace Plenko::Runner {
+namespace Duvevidi::Runner {
 
 IObstacle::~IObstacle() = default;
 
@@ -12,4 +12,4 @@ void IObstacle::Reflect(engine::Reflector& r) {
     r.Field("obstacleName", obstacleName);
 }
 
-}  // namespace Plenko::Runner
+}  // namespace Duvevidi::Runner

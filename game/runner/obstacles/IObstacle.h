@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace Plenko::Runner {
+namespace Duvevidi::Runner {
 
 class IObstacle : public engine::Component {
 public:
@@ -20,4 +20,4 @@ public:
     const std::string& GetObstacleName() const { return obstacleName; }
 };
 
-}  // namespace Plenko::Runner
+}  // namespace Duvevidi::Runner

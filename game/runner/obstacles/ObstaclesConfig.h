@@ -13,7 +13,7 @@ namespace Duvevidi::Runner {
 
 struct ObstacleConfig {
     std::string name;
-    engine::Ref<Plenko::Runner::IObstacle> obstacle;
+    engine::Ref<IObstacle> obstacle;
     int damage = 0;
 
     void Reflect(engine::Reflector& r);

@@ -3,10 +3,10 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/runner/fog/FogEffectObject.h"
 
-namespace Plenko::Runner {
+namespace Duvevidi::Runner {
 
 void SimpleObstacle::Awake() { gameObject()->AddComponent<FogEffectObject>(); }
 
 ENGINE_REGISTER_TYPE(SimpleObstacle, "SimpleObstacle")
 
-}  // namespace Plenko::Runner
+}  // namespace Duvevidi::Runner

@@ -1,7 +1,7 @@
 #pragma once
 #include "game/runner/obstacles/IObstacle.h"
 
-namespace Plenko::Runner {
+namespace Duvevidi::Runner {
 
 class SimpleObstacle : public IObstacle {
 public:
@@ -9,4 +9,4 @@ public:
     void Awake() override;
 };
 
-}  // namespace Plenko::Runner
+}  // namespace Duvevidi::Runner

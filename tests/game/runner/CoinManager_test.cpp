@@ -23,7 +23,7 @@ TEST(CoinManager, BurstOutlivesTheCoinAndIsClearedOnceItHasDied) {
     coinObject->SetActive(true);
 
     EXPECT_FALSE(burstObject->activeSelf()) << "hidden until the coin is taken";
-    EXPECT_NE(coinObject->GetComponent<Plenko::Runner::FogEffectObject>(), nullptr);
+    EXPECT_NE(coinObject->GetComponent<FogEffectObject>(), nullptr);
 
     scene.Step(0.05f);
     coin->DestroyCoin();

@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/runner/fog/FogEffectManager.h"
 
-namespace Plenko::Runner {
+namespace Duvevidi::Runner {
 namespace {
 
 class FogCullingTest : public ::testing::Test {
@@ -59,4 +59,4 @@ TEST_F(FogCullingTest, NothingIsCulledBeforeSetupOrForDestroyedObjects) {
 }
 
 }  // namespace
-}  // namespace Plenko::Runner
+}  // namespace Duvevidi::Runner

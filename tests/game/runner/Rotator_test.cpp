@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Axes, RotatorTest,
 TEST_P(RotatorTest, SpinsAboutTheObstaclesAxisByAFixedAnglePerFrame) {
     engine::Scene scene;
     auto* obstacle = scene.CreateGameObject("obstacle");
-    obstacle->AddComponent<Plenko::Runner::SimpleObstacle>();
+    obstacle->AddComponent<SimpleObstacle>();
     obstacle->transform()->rotation(engine::math::Euler({90, 0, 0}));
     auto* holder = scene.CreateGameObject("holder", obstacle->transform());
     auto* blade = scene.CreateGameObject("blade", holder->transform());
