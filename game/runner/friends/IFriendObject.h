@@ -21,8 +21,6 @@ class IFriendAnimationManager;
 
 class IFriendObject : public engine::Component {
 public:
-    using IRunManager = RunnerParts::IRunManager;
-    using IArenaManager = RunnerParts::IArenaManager;
 
     ~IFriendObject() override = 0;
 
@@ -40,8 +38,8 @@ public:
 
     virtual float GetRadius() const = 0;
     virtual engine::Vec3 GetCenterPosition() const = 0;
-    engine::Event<IFriendObject*, RunnerParts::CoinManager*> OnCollectCoin;
-    engine::Event<IFriendObject*, RunnerParts::IObstacle*, engine::Collider*> OnHitObstacle;
+    engine::Event<IFriendObject*, CoinManager*> OnCollectCoin;
+    engine::Event<IFriendObject*, IObstacle*, engine::Collider*> OnHitObstacle;
     engine::Event<IFriendObject*, FriendsGroup*, IFriendObject*, engine::Collider*> OnHitFriendsGroup;
     virtual void DestroyFriendObject(bool force) = 0;
     virtual void StartRunning(IRunManager* runManager, IArenaManager* arenaManager) = 0;
