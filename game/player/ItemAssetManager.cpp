@@ -16,7 +16,8 @@ constexpr float kFlightTime = 3.5f;
 
 void ItemAssetManager::Reflect(engine::Reflector& r) {
     Component::Reflect(r);
-    r.Field("id", id);
+    // In a template "id" names the component itself, so the item's id is written as "itemId".
+    r.Field("itemId", id);
 }
 
 void ItemAssetManager::DisablePhysics() { GetComponent<engine::Rigidbody>()->isKinematic(true); }
