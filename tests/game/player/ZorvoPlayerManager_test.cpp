@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -56,7 +57,7 @@ protected:
 TEST_F(ZorvoPlayerManagerTest, TheSkinFollowsTheLevelNumber) {
     const struct {
         int level, index;
-    } rows[] = {{1, 0}, {5, 4}, {6, 0}, {7, 1}, {12, 1}};
+    } rows[] = {{1, 0}, {5, 4}, {6, 0}, {7, 1}, {12, 1}, {0, 4}, {-3, 1}};  // a level below 1 still names a skin
     for (const auto& row : rows) {
         world.Init(row.level);
         world.Frames(1);
@@ -80,6 +81,25 @@ TEST_F(ZorvoPlayerManagerTest, ColourAndItemAreOptional) {
     world.player->SetColor(world.store, &world.catalogue);
     EXPECT_EQ(MainMaterial(), Colour(5));
     EXPECT_EQ(world.player->GetDropConfig(), world.colours.items[5].dropConfig.get());
+}
+
+TEST_F(ZorvoPlayerManagerTest, StoreIndexesPastTheirListsAreReportedAndLeaveTheLookAlone) {
+    world.store->colorIndex = 99;
+    world.store->itemIndex = 42;
+    world.store->bossIndex = 7;
+    engine::LogCapture log;
+    world.Init(5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "colours has no entry 99"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "worn items has no entry 42"), 1);
+    EXPECT_EQ(SkinName(), "Legend");
+    EXPECT_FALSE(WornItem());
+    EXPECT_EQ(world.player->GetDropConfig(), nullptr);
+    world.player->DestroyPlayer();  // drops without a colour stay as made
+    EXPECT_FALSE(world.scene.FindObjectsOfType<Plenko::Effects::WaterDrop>().empty());
+
+    world.player->SetNextSkin(&world.catalogue);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "boss skins has no entry 7"), 1);
+    EXPECT_TRUE(world.player->IsBoss());
 }
 
 TEST_F(ZorvoPlayerManagerTest, NextSkinIsTheNextEntrysFighterLook) {
@@ -216,6 +236,22 @@ TEST_F(ZorvoPlayerManagerTest, SteeringChangesOfAHundredthOrLessLeaveTheAnimatio
     roadRun->turn = 0.5f;
     world.player->Running(world.run);
     EXPECT_FLOAT_EQ(animator->speed, speed / 7);
+}
+
+TEST_F(ZorvoPlayerManagerTest, AHitReactionHidesTheColliderForASecond) {
+    world.Init(1);
+    auto* obstacle = Touchable("Hammer", {-1, 1, 0});
+    world.player->Damage(1, nullptr, obstacle->GetComponent<engine::Collider>(), RunnerRestult{});
+    EXPECT_FALSE(world.player->playerCollider->enabled());
+    world.Seconds(0.9f);
+    EXPECT_FALSE(world.player->playerCollider->enabled());
+    world.Seconds(0.2f);
+    EXPECT_TRUE(world.player->playerCollider->enabled());
+
+    world.player->StartRoutine(world.player->HideAndEnableCollider());
+    EXPECT_FALSE(world.player->playerCollider->enabled());
+    world.Seconds(1.05f);
+    EXPECT_TRUE(world.player->playerCollider->enabled());
 }
 
 TEST_F(ZorvoPlayerManagerTest, ConvertShowsItsEffectForTheGivenTime) {
