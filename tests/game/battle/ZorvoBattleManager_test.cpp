@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -95,6 +96,28 @@ TEST_F(FightTest, TheBossesLastPunchLosesTheBattleAndBreaksTheRunnerWhenItLands)
     RunUntil([] { return false; }, 1.5f);
     EXPECT_EQ(fighter->destroyed, 1);
     EXPECT_EQ(results.size(), 2u) << "the boss's routine has ended";
+}
+
+TEST_F(FightTest, TheGamesNumbersRewardFastTappingAndPunishSlowTapping) {
+    for (auto [tapEvery, wins] : {std::pair{0.1f, true}, std::pair{1.5f, false}}) {
+        SCOPED_TRACE(tapEvery);
+        auto* fresh = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Battle/ZorvoBattle"));
+        auto* game = fresh->GetComponent<ZorvoBattleManager>();
+        battle->enabled(false);
+        battle = game;
+        battle->vibrateConfig = &vibrate;
+        Begin();
+        float sinceTap = tapEvery;
+        for (float t = 0; t < 20 && !battle->isFinished; t += kDt) {
+            const bool tap = sinceTap >= tapEvery;
+            if (tap) sinceTap = 0;
+            Frame(tap);
+            sinceTap += kDt;
+        }
+        ASSERT_TRUE(battle->isFinished);
+        EXPECT_EQ(battle->battleRestult.enemyHealt01 == 0, wins);
+        EXPECT_EQ(battle->battleRestult.isLost, !wins);
+    }
 }
 
 }  // namespace
