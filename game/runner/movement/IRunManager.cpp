@@ -1,0 +1,7 @@
+#include "game/runner/movement/IRunManager.h"
+
+namespace Duvevidi::Runner {
+
+BaseRunManager::~BaseRunManager() = default;
+
+}  // namespace Duvevidi::Runner
