@@ -12,6 +12,8 @@ namespace {
 struct Registry {
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName;
     std::unordered_map<std::type_index, TypeInfo*> byType;
+    // Hashing a type_index hashes the type's name; the address of its type_info is enough here.
+    std::unordered_map<const std::type_info*, const TypeInfo*> byTypeInfo;
 };
 
 Registry& Instance() {
@@ -62,6 +64,7 @@ void TypeRegistry::Register(std::string name, std::type_index type, std::functio
     }
     auto info = std::make_unique<TypeInfo>(name, type, std::move(create), isComponent);
     r.byType[type] = info.get();
+    r.byTypeInfo.clear();
     r.byName.emplace(std::move(name), std::move(info));
 }
 
@@ -75,6 +78,16 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
     auto& r = Instance();
     auto it = r.byType.find(type);
     return it == r.byType.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Of(const Object& object) {
+    auto& r = Instance();
+    const std::type_info* type = &typeid(object);
+    auto it = r.byTypeInfo.find(type);
+    if (it != r.byTypeInfo.end()) return it->second;
+    const TypeInfo* info = Find(std::type_index(*type));
+    r.byTypeInfo.emplace(type, info);
+    return info;
 }
 
 std::string TypeRegistry::NameOf(const Object& object) {

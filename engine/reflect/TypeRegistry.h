@@ -48,7 +48,8 @@ public:
                          bool isComponent);
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);
-    static const TypeInfo* Of(const Object& object) { return Find(std::type_index(typeid(object))); }
+    // The registered type of an object; cached by type identity, as cloning asks for every component.
+    static const TypeInfo* Of(const Object& object);
     static std::string NameOf(const Object& object);
     static std::vector<std::string> Names();
 };

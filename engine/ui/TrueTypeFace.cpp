@@ -1,7 +1,9 @@
 #include "engine/ui/TrueTypeFace.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 // Kept private to this file so no other part of the program can clash with these symbols.
 #define STBTT_STATIC
@@ -13,6 +15,8 @@ namespace engine {
 struct TrueTypeFace::Impl {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
+    // Looking a pair up in the font's tables is slow and every label asks for the same few.
+    std::unordered_map<std::uint64_t, int> kerning;
 };
 
 TrueTypeFace::TrueTypeFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
@@ -47,7 +51,11 @@ int TrueTypeFace::Advance(char32_t c) const {
 }
 
 int TrueTypeFace::Kerning(char32_t left, char32_t right) const {
-    return stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right));
+    const std::uint64_t pair = (static_cast<std::uint64_t>(left) << 32) | right;
+    auto [it, added] = impl_->kerning.try_emplace(pair, 0);
+    if (added)
+        it->second = stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right));
+    return it->second;
 }
 
 TrueTypeFace::Raster TrueTypeFace::Rasterise(char32_t c, float scale) const {

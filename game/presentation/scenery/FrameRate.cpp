@@ -1,11 +1,11 @@
 #include "game/presentation/scenery/FrameRate.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/render/FrameRate.h"
+#include "engine/platform/Application.h"
 
 namespace Plenko::Effects {
 
-void FrameRate::Start() { engine::FrameRate::target(60); }
+void FrameRate::Start() { engine::Application::targetFrameRate(60); }
 
 ENGINE_REGISTER_TYPE(FrameRate, "FrameRate")
 

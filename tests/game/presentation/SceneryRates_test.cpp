@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/FrameRate.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/presentation/scenery/FrameRate.h"
 #include "game/presentation/scenery/SimpleRotator.h"
@@ -20,12 +20,12 @@ TEST(SimpleRotator, TurnsAboutTheWorldVerticalPerSecond) {
 }
 
 TEST(FrameRate, AsksForSixtyFramesOnStart) {
-    engine::FrameRate::target(0);
+    engine::Application::targetFrameRate(-1);
     engine::Scene scene;
     scene.CreateGameObject("Rate")->AddComponent<FrameRate>();
     scene.Step(0.02f);
-    EXPECT_EQ(engine::FrameRate::target(), 60);
-    engine::FrameRate::target(0);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    engine::Application::targetFrameRate(-1);
 }
 
 }  // namespace
