@@ -23,11 +23,17 @@ void Transform::Reflect(Reflector& r) {
     r.Field("scale", localScale_);
 }
 
-// A dirty transform's descendants are always dirty too, so marking can stop at one.
 void Transform::MarkDirty() {
+    static std::uint64_t lastStamp = 0;
+    poseStamp_ = ++lastStamp;
+    MarkWorldDirty();
+}
+
+// A dirty transform's descendants are always dirty too, so marking can stop at one.
+void Transform::MarkWorldDirty() {
     if (!dirty_) {
         dirty_ = true;
-        for (Transform* c : children_) c->MarkDirty();
+        for (Transform* c : children_) c->MarkWorldDirty();
     }
     OnTransformChanged();
 }

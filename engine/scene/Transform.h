@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent, and the object's place
 // among its siblings (the first sibling is drawn first).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -75,6 +76,11 @@ public:
     // Every child, destroyed ones included: for the engine's own bookkeeping.
     const std::vector<Transform*>& rawChildren() const { return children_; }
 
+    // Set from one increasing counter whenever this transform's own local pose or parent changes
+    // (not when an ancestor moves): the world pose of a transform changed since a moment if any
+    // stamp along its chain of parents is newer. Physics uses it to sync only what moved.
+    std::uint64_t poseStamp() const { return poseStamp_; }
+
 protected:
     // Derived transforms (UI) react to their own changes.
     virtual void OnTransformChanged() {}
@@ -86,6 +92,7 @@ private:
     friend class Scene;
 
     void MarkDirty();
+    void MarkWorldDirty();
     void UpdateWorld() const;
     void Detach();
     void Attach(Transform* parent, int index);
@@ -95,6 +102,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t poseStamp_ = 0;
 
     mutable bool dirty_ = true;
     mutable Mat4 world_{1.0f};

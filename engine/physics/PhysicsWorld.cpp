@@ -1,0 +1,31 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/bullet/WorldState.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : Subsystem(scene), state_(std::make_unique<physics_detail::WorldState>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec3 PhysicsWorld::gravity() const { return state_->gravity(); }
+void PhysicsWorld::gravity(const Vec3& value) { state_->gravity(value); }
+
+void PhysicsWorld::Simulate(float dt) { state_->Step(dt); }
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance) {
+    return state_->Raycast(origin, direction, hit, maxDistance);
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    if (autoSimulation_) state_->Step(dt);
+}
+
+void PhysicsWorld::Add(Collider& collider) { state_->Add(collider); }
+void PhysicsWorld::Remove(Collider& collider) { state_->Remove(collider); }
+void PhysicsWorld::Add(Rigidbody& body) { state_->Add(body); }
+void PhysicsWorld::Remove(Rigidbody& body) { state_->Remove(body); }
+void PhysicsWorld::Add(ConfigurableJoint& joint) { state_->Add(joint); }
+void PhysicsWorld::Remove(ConfigurableJoint& joint) { state_->Remove(joint); }
+
+}  // namespace engine

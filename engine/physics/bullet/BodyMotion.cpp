@@ -1,0 +1,93 @@
+#include "engine/physics/bullet/BodyMotion.h"
+
+#include "engine/physics/bullet/Access.h"
+#include "engine/physics/bullet/BodyBuilder.h"
+#include "engine/physics/bullet/PoseMath.h"
+#include "engine/scene/Transform.h"
+
+namespace engine::physics_detail {
+namespace {
+
+btTransform Between(const btTransform& from, const btTransform& to, btScalar f) {
+    return btTransform(from.getRotation().slerp(to.getRotation(), f), from.getOrigin().lerp(to.getOrigin(), f));
+}
+
+// A dynamic body is placed at once; a kinematic one sweeps there over the step.
+void SpendMoves(BodyRecord& b) {
+    Rigidbody& rb = *b.rigidbody;
+    auto& position = Access::MovePosition(rb);
+    auto& rotation = Access::MoveRotation(rb);
+    b.sweeping = false;
+    if (!position && !rotation) return;
+    btTransform now = b.rigid->getWorldTransform() * b.centerOfMass.inverse();
+    btTransform target = BodyFrame(b, position.value_or(ToVec3(now.getOrigin())),
+                                   rotation.value_or(ToQuat(now.getRotation())));
+    position.reset();
+    rotation.reset();
+    if (b.dynamic) {
+        Teleport(b, target);
+        return;
+    }
+    b.from = b.target.pose;
+    b.to = target;
+    b.sweeping = true;
+}
+
+void PushVelocity(BodyRecord& b, const btVector3& gravity) {
+    Rigidbody& rb = *b.rigidbody;
+    // Bullet keeps frozen axes still only against forces; a velocity set by code must obey too.
+    btVector3 linear = ToBt(Access::Velocity(rb)) * b.rigid->getLinearFactor();
+    btVector3 angular = ToBt(Access::AngularVelocity(rb)) * b.rigid->getAngularFactor();
+    bool changed = linear != b.rigid->getLinearVelocity() || angular != b.rigid->getAngularVelocity() ||
+                   Access::PendingAcceleration(rb) != Vec3(0);
+    b.rigid->setLinearVelocity(linear);
+    b.rigid->setAngularVelocity(angular);
+    b.rigid->setGravity(rb.useGravity() ? gravity : btVector3(0, 0, 0));
+    if (changed) b.rigid->activate();
+}
+
+}  // namespace
+
+void BeginStep(BodyRecord& b, const btVector3& gravity, float dt) {
+    SpendMoves(b);
+    if (b.dynamic) {
+        PushVelocity(b, gravity);
+        b.stepVelocity = Access::Velocity(*b.rigidbody);
+    } else {
+        b.stepVelocity = b.sweeping && dt > 0 ? ToVec3(b.to.getOrigin() - b.from.getOrigin()) / dt : Vec3(0);
+    }
+}
+
+float StepTravel(const BodyRecord& b, float dt) {
+    if (b.colliders.empty()) return 0;
+    if (b.dynamic) return glm::length(Access::Velocity(*b.rigidbody)) * dt;
+    return b.sweeping ? (b.to.getOrigin() - b.from.getOrigin()).length() : 0;
+}
+
+void BeginSubStep(BodyRecord& b, int index, int count) {
+    if (b.sweeping) b.target.pose = Between(b.from, b.to, btScalar(index + 1) / btScalar(count));
+    if (b.dynamic) {
+        // Bullet forgets forces after every step it takes.
+        Vec3 acceleration = Access::PendingAcceleration(*b.rigidbody);
+        if (acceleration != Vec3(0)) b.rigid->applyCentralForce(ToBt(acceleration * b.rigidbody->mass()));
+    }
+    if (b.triggerObject) b.triggerObject->setWorldTransform(b.dynamic ? b.rigid->getWorldTransform() : b.target.pose);
+}
+
+void EndStep(BodyRecord& b) {
+    Rigidbody& rb = *b.rigidbody;
+    Access::PendingAcceleration(rb) = Vec3(0);
+    Transform& t = *rb.transform();
+    if (b.dynamic) {
+        Access::Velocity(rb) = ToVec3(b.rigid->getLinearVelocity());
+        Access::AngularVelocity(rb) = ToVec3(b.rigid->getAngularVelocity());
+    } else if (!b.sweeping) {
+        return;
+    }
+    btTransform pose = (b.dynamic ? b.rigid->getWorldTransform() : b.to) * b.centerOfMass.inverse();
+    if (!PosesDiffer(pose, WorldPose(t))) return;  // resting bodies leave their transforms alone
+    t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
+    b.poseSeen = ChainStamp(t);
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,16 @@
+#pragma once
+// A body's part in one step: what goes into Bullet before it, per sub-step, and what comes out.
+#include "engine/physics/bullet/Records.h"
+
+namespace engine::physics_detail {
+
+// Spends MovePosition / MoveRotation and hands velocity, gravity and forces to Bullet.
+void BeginStep(BodyRecord& body, const btVector3& gravity, float dt);
+// How far the body travels in the step.
+float StepTravel(const BodyRecord& body, float dt);
+// Before sub-step `index` of `count`.
+void BeginSubStep(BodyRecord& body, int index, int count);
+// Writes a moved body's pose into its transform and its velocity into the component.
+void EndStep(BodyRecord& body);
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,61 @@
+#pragma once
+// The Bullet world of one scene, with the engine's pair rules and material mixing.
+#include "engine/physics/bullet/Records.h"
+
+namespace engine::physics_detail {
+
+// Which pairs of collision objects may make contacts: a trigger pair needs a body on one side,
+// a solid pair a dynamic body; the parts of one body never meet.
+bool PartsMayTouch(const Part& a, const Part& b);
+
+// Decides pairs in the broadphase, so no narrowphase work is spent on pairs that never count.
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+class BulletWorld {
+public:
+    BulletWorld();
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    btDiscreteDynamicsWorld& world() { return world_; }
+
+    // Static colliders and trigger objects of bodies.
+    void AddObject(btCollisionObject& object, const Part& part);
+    void AddBody(btRigidBody& body, const Part& part);
+    void Remove(btCollisionObject& object);
+    void Remove(btRigidBody& body);
+
+    void Step(float dt);
+
+    // Calls f(partA, childA, partB, childB, point) for every contact point of the last step.
+    template <class F> void ForEachContactPoint(F&& f);
+
+private:
+    PairFilter filter_;
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_{&config_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+};
+
+template <class F> void BulletWorld::ForEachContactPoint(F&& f) {
+    const int manifolds = dispatcher_.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(m);
+        const int points = manifold->getNumContacts();
+        if (points == 0) continue;
+        const auto* a = static_cast<const Part*>(manifold->getBody0()->getUserPointer());
+        const auto* b = static_cast<const Part*>(manifold->getBody1()->getUserPointer());
+        if (!a || !b) continue;
+        for (int i = 0; i < points; ++i) {
+            const btManifoldPoint& p = manifold->getContactPoint(i);
+            f(*a, p.m_index0, *b, p.m_index1, p);
+        }
+    }
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,110 @@
+#pragma once
+// What the physics world keeps for each registered collider, body and joint.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/bullet/BulletMath.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+struct BodyRecord;
+struct ColliderRecord;
+
+// What one Bullet collision object stands for (its user pointer): a static collider, or the
+// solid or trigger colliders of a body, in compound child order.
+struct Part {
+    BodyRecord* body = nullptr;
+    bool trigger = false;
+    std::vector<ColliderRecord*> colliders;
+
+    ColliderRecord* At(int childIndex) const {
+        if (childIndex < 0) return colliders.empty() ? nullptr : colliders.front();
+        return childIndex < static_cast<int>(colliders.size()) ? colliders[childIndex] : nullptr;
+    }
+};
+
+struct ColliderRecord {
+    Collider* collider = nullptr;  // null once the component has left the world
+    std::uint64_t serial = 0;      // identity of contact pairs; new on every registration
+    BodyRecord* body = nullptr;
+
+    // The shape as last built from the collider's settings and world scale.
+    std::uint64_t builtVersion = 0;
+    Vec3 builtScale{0};
+    std::unique_ptr<btCollisionShape> shape;
+    Vec3 center{0};
+    float volume = 0;
+    float extent = 0;
+    bool trigger = false;
+    float friction = 0.6f;
+    float restitution = 0;
+
+    // Pose: in the world for a static collider, in its body's frame for a body's. The stamps
+    // are those of the whole chain of transforms, and of the part of it below the body.
+    std::uint64_t chainSeen = 0;
+    std::uint64_t poseSeen = 0;
+    bool posed = false;
+    btTransform pose = btTransform::getIdentity();
+
+    // A static collider's own collision object.
+    Part part;
+    std::unique_ptr<btCollisionObject> object;
+};
+
+// Places a kinematic body: Bullet reads it at the start of each sub-step and derives the
+// body's velocity from the change.
+struct KinematicTarget final : btMotionState {
+    btTransform pose = btTransform::getIdentity();
+    void getWorldTransform(btTransform& out) const override { out = pose; }
+    void setWorldTransform(const btTransform&) override {}
+};
+
+struct BodyRecord {
+    Rigidbody* rigidbody = nullptr;  // null once the component has left the world
+    std::uint64_t serial = 0;
+    std::vector<ColliderRecord*> colliders;  // attached, in registration order
+    bool dirty = true;                       // to be built again before the next step
+    std::uint64_t builtVersion = 0;
+    Vec3 builtScale{0};
+    bool dynamic = false;
+    int depth = 0;  // parents in the hierarchy: parents write back before children
+
+    std::unique_ptr<btRigidBody> rigid;  // holds the solid colliders, or the triggers when all are
+    std::unique_ptr<btCompoundShape> mainCompound;
+    std::unique_ptr<btCollisionObject> triggerObject;  // the triggers, when there are solids too
+    std::unique_ptr<btCompoundShape> triggerCompound;
+    btEmptyShape emptyShape;
+    KinematicTarget target;
+    Part mainPart;
+    Part triggerPart;
+    btTransform centerOfMass = btTransform::getIdentity();  // body frame within the transform's frame
+    float extent = 0;
+
+    std::uint64_t poseSeen = 0;
+    // This step: a kinematic sweep from `from` to `to`, and the velocity before the step.
+    bool sweeping = false;
+    btTransform from = btTransform::getIdentity();
+    btTransform to = btTransform::getIdentity();
+    Vec3 stepVelocity{0};
+};
+
+struct JointRecord {
+    ConfigurableJoint* joint = nullptr;  // null once the component has left the world
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    BodyRecord* body = nullptr;
+    BodyRecord* connected = nullptr;
+    std::uint64_t builtVersion = 0;
+    std::uint64_t reportedVersion = 0;  // settings and problem last warned about
+    const char* reportedProblem = nullptr;
+    JointDrive appliedDrive;
+    bool driveOn = false;
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,81 @@
+#pragma once
+// Everything a PhysicsWorld keeps: the registered components, their Bullet objects and the
+// contact pairs between steps.
+#include <memory>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/bullet/BulletWorld.h"
+#include "engine/physics/bullet/ContactDelivery.h"
+#include "engine/physics/bullet/ContactTracker.h"
+
+namespace engine::physics_detail {
+
+class WorldState {
+public:
+    WorldState() = default;
+    ~WorldState();
+    WorldState(const WorldState&) = delete;
+    WorldState& operator=(const WorldState&) = delete;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Add(ConfigurableJoint& joint);
+    void Remove(ConfigurableJoint& joint);
+
+    const Vec3& gravity() const { return gravity_; }
+    void gravity(const Vec3& value) { gravity_ = value; }
+
+    void Step(float dt);
+    bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance);
+
+private:
+    // Bringing Bullet in line with the scene (WorldSync.cpp).
+    void Sync();
+    void ReapDestroyed();
+    void ResolveColliders();
+    void Follow(ColliderRecord& collider);
+    void Detach(ColliderRecord& collider);
+    void Attach(ColliderRecord& collider, BodyRecord* body);
+    void FollowBodies();
+    void ReleaseJoints();
+    void DropRemoved();
+    void BuildBodies();
+    void BuildJoints();
+
+    // One step (WorldStep.cpp).
+    int SubSteps(float dt) const;
+    void Advance(float dt);
+    void CollectContacts(int subStep);
+    void GatherTouching();
+
+    struct RawContact {
+        PairKey key;
+        Collider* low;
+        Collider* high;
+        int subStep;
+        std::uint32_t order;
+        ContactSample sample;
+    };
+
+    BulletWorld bullet_;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    std::vector<std::unique_ptr<JointRecord>> joints_;
+    std::vector<BodyRecord*> writeOrder_;  // parents before children
+    std::uint64_t nextSerial_ = 0;
+    bool structureChanged_ = true;
+    bool writeOrderChanged_ = true;
+    Vec3 gravity_{0, -9.81f, 0};
+    bool stepping_ = false;
+
+    std::vector<RawContact> raw_;
+    std::vector<ContactSample> samples_;
+    std::vector<TouchingPair> touching_;
+    ContactTracker tracker_;
+    ContactDelivery delivery_;
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,105 @@
+// One step: sync, sub-steps, write-back, then the contact callbacks.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/bullet/BodyMotion.h"
+#include "engine/physics/bullet/JointBuilder.h"
+#include "engine/physics/bullet/WorldState.h"
+
+namespace engine::physics_detail {
+namespace {
+
+// A body may travel its own smallest half size per sub-step, so it cannot pass through
+// anything without overlapping it once; past this many sub-steps a step gives up on that.
+constexpr int kMaxSubSteps = 16;
+
+struct SteppingFlag {
+    explicit SteppingFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~SteppingFlag() { flag_ = false; }
+    bool& flag_;
+};
+
+bool Before(const auto& a, const auto& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.subStep != b.subStep) return a.subStep < b.subStep;
+    return a.order < b.order;
+}
+
+}  // namespace
+
+void WorldState::Step(float dt) {
+    if (stepping_) {
+        Log::Warning("Physics.Simulate: called while a step is delivering its contacts; ignored");
+        return;
+    }
+    if (!(dt > 0)) return;
+    SteppingFlag flag(stepping_);
+    Sync();
+    Advance(dt);
+    for (BodyRecord* b : writeOrder_) EndStep(*b);
+    GatherTouching();
+    delivery_.Deliver(tracker_.Update(touching_, StillRegistered), samples_);
+}
+
+int WorldState::SubSteps(float dt) const {
+    float worst = 1;
+    for (const auto& b : bodies_)
+        if (b->extent > 0) worst = std::max(worst, StepTravel(*b, dt) / b->extent);
+    return std::min(kMaxSubSteps, static_cast<int>(std::ceil(worst)));
+}
+
+void WorldState::Advance(float dt) {
+    const btVector3 gravity = ToBt(gravity_);
+    for (auto& b : bodies_) BeginStep(*b, gravity, dt);
+    const int count = SubSteps(dt);
+    raw_.clear();
+    for (int k = 0; k < count; ++k) {
+        for (auto& b : bodies_) BeginSubStep(*b, k, count);
+        const float subDt = dt / static_cast<float>(count);
+        for (auto& j : joints_) TuneDrive(*j, subDt);
+        bullet_.Step(subDt);
+        CollectContacts(k);
+    }
+}
+
+// Trigger pairs count while the shapes overlap; solid pairs while Bullet keeps contact points.
+void WorldState::CollectContacts(int subStep) {
+    bullet_.ForEachContactPoint([&](const Part& a, int childA, const Part& b, int childB, const btManifoldPoint& p) {
+        const bool trigger = a.trigger || b.trigger;
+        if (trigger && p.getDistance() > 0) return;
+        ColliderRecord* ca = a.At(childA);
+        ColliderRecord* cb = b.At(childB);
+        if (!ca || !cb || !ca->collider || !cb->collider) return;
+        const bool aLow = ca->serial < cb->serial;
+        const ColliderRecord& low = aLow ? *ca : *cb;
+        const ColliderRecord& high = aLow ? *cb : *ca;
+        // Bullet's normal points from b towards a.
+        ContactSample sample{ToVec3((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
+                             ToVec3(aLow ? p.m_normalWorldOnB : -p.m_normalWorldOnB), p.getDistance()};
+        raw_.push_back({{low.serial, high.serial, trigger}, low.collider, high.collider, subStep,
+                        static_cast<std::uint32_t>(raw_.size()), sample});
+    });
+}
+
+// One entry per pair, with the contact points of the last sub-step it touched in.
+void WorldState::GatherTouching() {
+    std::sort(raw_.begin(), raw_.end(), [](const RawContact& a, const RawContact& b) { return Before(a, b); });
+    touching_.clear();
+    samples_.clear();
+    for (std::size_t i = 0; i < raw_.size();) {
+        std::size_t end = i;
+        while (end < raw_.size() && raw_[end].key == raw_[i].key) ++end;
+        std::size_t last = end - 1;
+        while (last > i && raw_[last - 1].subStep == raw_[end - 1].subStep) --last;
+        TouchingPair pair{raw_[i].key, raw_[i].low, raw_[i].high, 0, 0};
+        pair.contactsBegin = static_cast<std::uint32_t>(samples_.size());
+        if (!pair.key.trigger)
+            for (std::size_t k = last; k < end; ++k) samples_.push_back(raw_[k].sample);
+        pair.contactsEnd = static_cast<std::uint32_t>(samples_.size());
+        touching_.push_back(pair);
+        i = end;
+    }
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,96 @@
+// Who steps the world: the fixed step while automatic stepping is on, and game code by hand.
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsFixture.h"
+
+namespace engine::physics_test {
+namespace {
+
+class FixedStepCounter : public Component {
+public:
+    int resumed = 0;
+    Routine Count() {
+        for (;;) {
+            co_await WaitForFixedUpdate();
+            ++resumed;
+        }
+    }
+};
+
+TEST_F(PhysicsTest, WithAutomaticSteppingOffNothingMovesUntilSimulate) {
+    GameObject* ball = Object("ball", Vec3(0, 10, 0));
+    Body(ball, false);
+    Sphere(ball, 0.5f);
+    auto* counter = ball->AddComponent<FixedStepCounter>();
+    counter->StartRoutine(counter->Count());
+    EXPECT_TRUE(Physics::autoSimulation());
+    Physics::autoSimulation(false);
+    for (int i = 0; i < 100; ++i) scene.Step(0.01f);
+    EXPECT_EQ(ball->transform()->position().y, 10);
+    EXPECT_EQ(counter->resumed, 50) << "fixed-step waits resume at 50 Hz whatever the switch";
+
+    for (int i = 0; i < 10; ++i) Physics::Simulate(0.05f);
+    EXPECT_LT(ball->transform()->position().y, 9);
+    EXPECT_EQ(counter->resumed, 50) << "stepping by hand resumes none of them";
+
+    Physics::autoSimulation(true);
+    float before = ball->transform()->position().y;
+    scene.Step(0.02f);
+    EXPECT_LT(ball->transform()->position().y, before);
+}
+
+// On its first enter, the probe switches automatic stepping off and steps by hand: the switch
+// holds from the next fixed step, and stepping inside a callback is refused.
+class SwitchOnEnter : public Component {
+public:
+    int enters = 0;
+    void OnTriggerEnter(Collider*) override {
+        ++enters;
+        Physics::autoSimulation(false);
+        Physics::Simulate(0.02f);
+    }
+};
+
+TEST_F(PhysicsTest, CallbacksMayFlipTheSwitchButNotStepAgain) {
+    GameObject* zone = Object("zone");
+    Box(zone, Vec3(2), true);
+    GameObject* ball = Object("ball", Vec3(0, 0.5f, 0));
+    Rigidbody* body = Body(ball, false, false);
+    Sphere(ball, 0.5f);
+    auto* probe = ball->AddComponent<SwitchOnEnter>();
+    body->velocity(Vec3(0, 1, 0));
+    LogCapture capture;
+    scene.Step(0.02f);
+    EXPECT_EQ(probe->enters, 1);
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "Simulate"), 1);
+    float y = ball->transform()->position().y;
+    for (int i = 0; i < 5; ++i) scene.Step(0.02f);
+    EXPECT_EQ(ball->transform()->position().y, y);
+}
+
+TEST_F(PhysicsTest, SameInputsGiveTheSameRun) {
+    auto run = [](std::vector<Heard>& heard, std::vector<Vec3>& rest) {
+        PhysicsScene t;
+        t.Listen(t.Floor());
+        for (int i = 0; i < 12; ++i) {
+            float f = static_cast<float>(i);
+            GameObject* box = t.Object("box" + std::to_string(i), Vec3(std::sin(f) * 1.5f, 1 + f * 0.6f, std::cos(f)));
+            box->transform()->Rotate(Vec3(f * 17, f * 31, f * 7));
+            t.Body(box, false);
+            t.Box(box, Vec3(0.5f + 0.05f * f));
+            t.Listen(box);
+        }
+        t.Simulate(150);
+        heard = t.heard;
+        for (GameObject* root : t.scene.GetRootGameObjects()) rest.push_back(root->transform()->position());
+    };
+    std::vector<Heard> first, second;
+    std::vector<Vec3> firstRest, secondRest;
+    run(first, firstRest);
+    run(second, secondRest);
+    EXPECT_GT(first.size(), 100u);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(firstRest, secondRest);
+}
+
+}  // namespace
+}  // namespace engine::physics_test
