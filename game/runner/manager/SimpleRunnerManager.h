@@ -6,13 +6,14 @@
 #include "game/core/contracts/IRunnerManager.h"
 #include "game/player/RunnerTypes.h"
 
+namespace Duvevidi::Battle {
+class ZorvoBattleManager;
+}
 namespace Duvevidi::Runner::Friends {
 class IFriendObject;
 }
 
 namespace Duvevidi::Runner {
-
-class IBattleManager;
 
 class SimpleRunnerManager : public IRunnerManager {
 public:
@@ -23,7 +24,7 @@ public:
     float runTime = 0;     // seconds since the run was built, while enabled
     float runValue01 = 0;  // progress last reported
     float runDistance = 0;
-    engine::Ref<IBattleManager> zorvoBattleManager;
+    engine::Ref<Battle::ZorvoBattleManager> zorvoBattleManager;
 
     void Awake() override;
     void Update() override;

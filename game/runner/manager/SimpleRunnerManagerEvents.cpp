@@ -3,9 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/battle/ZorvoBattleManager.h"
 #include "game/player/IPlayerManager.h"
 #include "game/runner/arena/IArenaManager.h"
-#include "game/runner/manager/IBattleManager.h"
 #include "game/runner/manager/SimpleRunnerManager.h"
 #include "game/runner/movement/IRunManager.h"
 #include "game/runner/obstacles/IObstacle.h"
@@ -71,7 +71,7 @@ void SimpleRunnerManager::EndPath(IPlayerManager* /*player*/) {
     runnerResults.level = GetPassedLevelsCount();
     playerManager->StopRun(arenaManager.get(), runnerResults);
     RaiseFinalResult();
-    zorvoBattleManager = arenaManager->GetComponentInChildren<IBattleManager>();
+    zorvoBattleManager = arenaManager->GetComponentInChildren<Battle::ZorvoBattleManager>();
     if (zorvoBattleManager) {
         zorvoBattleManager->OnPlayerFinished(playerManager.get(), runnerResults);
     } else {

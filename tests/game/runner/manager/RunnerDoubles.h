@@ -1,5 +1,5 @@
 #pragma once
-// Small runner, battle and friend parts for driving the runner manager by hand: each records what
+// Small runner and friend parts for driving the runner manager by hand: each records what
 // it is asked and lets the test raise the events the real parts would.
 #include <functional>
 #include <string>
@@ -7,7 +7,6 @@
 
 #include "game/player/IPlayerManager.h"
 #include "game/runner/friends/IFriendObject.h"
-#include "game/runner/manager/IBattleManager.h"
 #include "game/runner/movement/IRunManager.h"
 #include "game/runner/movement/RunningParams.h"
 #include "game/runner/obstacles/IObstacle.h"
@@ -45,6 +44,7 @@ public:
         calls.push_back("CollectFriends");
     }
     void Continue() override { calls.push_back("Continue"); }
+    void Prepate() override { calls.push_back("Prepate"); }
     void SetColor(std::shared_ptr<StoreData>, const Store::StoreConfig*) override { calls.push_back("SetColor"); }
 
     // The runner's own position along the road, as its movement would report it.
@@ -65,20 +65,6 @@ public:
     void LostFriend(IFriendObject*) override {}
     void CollectFriend(IFriendObject*) override {}
     void OnCreateDrop(Plenko::Effects::WaterDrop*, Plenko::Effects::DropSplash*) override {}
-};
-
-class TestBattleManager : public IBattleManager {
-public:
-    std::vector<std::string> calls;
-
-    void OnPlayerFinished(Player::IPlayerManager*, RunnerRestult) override { calls.push_back("OnPlayerFinished"); }
-    void OnPlayerCollectedFriends(Player::IPlayerManager*, RunnerRestult result) override {
-        handedOver = result;
-        calls.push_back("OnPlayerCollectedFriends");
-    }
-    void Report(Player::IPlayerManager* player, BattleRestult result) { OnResultChanged.Invoke(player, result); }
-
-    RunnerRestult handedOver;
 };
 
 class TestFriend : public Friends::IFriendObject {

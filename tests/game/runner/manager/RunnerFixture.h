@@ -12,6 +12,7 @@
 #include "engine/persistence/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/ZorvoBattleManager.h"
 #include "game/runner/arena/IArenaManager.h"
 #include "game/runner/manager/SimpleRunnerManager.h"
 #include "support/TempAssets.h"
@@ -19,7 +20,8 @@
 
 namespace Duvevidi::Runner::testing {
 
-// Road from z 0 to z 200, so a runner one unit further has gone half a hundredth of it.
+// Road from z 0 to z 200, so a runner one unit further has gone half a hundredth of it. The
+// battle is the game's own, with a boss that stands still and never punches during a test.
 inline constexpr const char* kArena = R"({
   "name": "Arena", "id": "root",
   "components": [{"type": "SimpleArenaManager", "startPivot": {"ref": "start"}, "endPivot": {"ref": "end"},
@@ -28,8 +30,21 @@ inline constexpr const char* kArena = R"({
     {"name": "Road", "id": "road", "scale": [6, 0.2, 200]},
     {"name": "Start", "id": "start", "position": [0, 0, 0]},
     {"name": "End", "id": "end", "position": [0, 0, 200]},
-    {"name": "Battle", "components": [{"type": "TestBattleManager"}]}
+    {"name": "Battle", "components": [{"type": "ZorvoBattleManager", "bossPosition": {"ref": "bossPlace"},
+       "zorvoBossPrefab": {"asset": "Test/Boss"}, "startFightTime": 1000,
+       "battleConfig": {"type": "BattleConfig", "playerPatams": {"force": 0.25, "frequency": 0.2},
+                        "bossParams": {"force": 0.2, "frequency": 1}},
+       "vibrateConfig": {"type": "VibrateConfig"}}],
+     "children": [{"name": "BossPlace", "id": "bossPlace", "position": [0, 0, 210]}]},
+    {"name": "FinalRoad", "position": [0, 0, 220],
+     "components": [{"type": "FinalPlaceManager", "finalPlaceItemPrefab": {"ref": "place"}}],
+     "children": [{"name": "Place", "components": [{"type": "FinalPlaceItem", "id": "place"}]}]}
   ]
+})";
+
+inline constexpr const char* kBoss = R"({
+  "name": "Boss", "components": [{"type": "Animator", "id": "animator"},
+                                 {"type": "ZorvoBossManager", "bossAnimator": {"ref": "animator"}}]
 })";
 
 inline constexpr const char* kLevelOne = R"({
@@ -52,6 +67,7 @@ protected:
         assets.Write("Game/ZorvoArena", kArena);
         assets.Write("Levels/Level_01", kLevelOne);
         assets.Write("Test/Runner", kRunner);
+        assets.Write("Test/Boss", kBoss);
         manager = scene.CreateGameObject("RunnerManager")->AddComponent<SimpleRunnerManager>();
         manager->playerManagerPrefab = engine::Resources::Load<Player::IPlayerManager>("Test/Runner");
         Record();
@@ -86,7 +102,11 @@ protected:
 
     void Start(int level = 1) { manager->StartRunner(nullptr, nullptr, LevelData{0, 0, level}); }
     TestPlayerManager& Player() { return static_cast<TestPlayerManager&>(*manager->playerManager); }
-    TestBattleManager& Battle() { return *manager->arenaManager->gameObject()->GetComponentInChildren<TestBattleManager>(); }
+    Battle::ZorvoBattleManager& Battle() {
+        return *manager->arenaManager->gameObject()->GetComponentInChildren<Battle::ZorvoBattleManager>();
+    }
+    // What the battle reports as its fight goes.
+    void Report(BattleRestult result) { Battle().OnResultChanged.Invoke(&Player(), result); }
 
     void Steps(int frames, float dt) {
         for (int i = 0; i < frames; ++i) scene.Step(dt);

@@ -8,7 +8,6 @@ namespace Duvevidi::Runner::testing {
 
 ENGINE_REGISTER_TYPE(TestRunManager, "TestRunManager")
 ENGINE_REGISTER_TYPE(TestPlayerManager, "TestPlayerManager")
-ENGINE_REGISTER_TYPE(TestBattleManager, "TestBattleManager")
 ENGINE_REGISTER_TYPE(TestFriend, "TestFriend")
 ENGINE_REGISTER_TYPE(TestObstacle, "TestObstacle")
 
@@ -71,14 +70,15 @@ TEST_F(RunnerFixture, AWonRunRaisesItsEventsInOrder) {
     player.OnFriendHitObstacle.Invoke(nullptr, saw, nullptr);
     player.OnLostFriend.Invoke(&player, nullptr);
     RunToTheBattle();
-    Battle().Report(&player, {false, false, 1.0f, 0.5f, 0.0f});
-    Battle().Report(&player, {true, false, 1.0f, 0.0f, 2.4f});
+    Report({false, false, 1.0f, 0.5f, 0.0f});
+    Report({true, false, 1.0f, 0.0f, 2.4f});
     EXPECT_EQ(events, (Events{"OnStartRun", "OnRunnerRestultChanged", "OnRunnerRestultChanged",
                               "OnRunnerRestultChanged", "OnPlayerCollectCoin", "OnRunnerDamage 4", "OnRunnerDamage 4",
                               "OnRunnerRestultChanged", "OnRunnerRestultChanged", "OnRunnerRestult", "OnPlayerFinished",
                               "OnBattleResultChanged", "OnBattleResultChanged", "OnBattlerEnded", "OnEnd"}));
-    EXPECT_EQ(player.calls, (Events{"Init", "StartRun", "StopRun", "CollectFriends", "OnFinished"}));
-    EXPECT_EQ(Battle().calls, (Events{"OnPlayerFinished", "OnPlayerCollectedFriends"}));
+    EXPECT_EQ(player.calls, (Events{"Init", "StartRun", "StopRun", "CollectFriends", "OnFinished", "Prepate"}));
+    EXPECT_EQ(Battle().playerManager.get(), &player) << "the battle has begun";
+    EXPECT_EQ(Battle().runnerRestult.cFriends, 1);
     EXPECT_TRUE(final.isWin);
     EXPECT_EQ(final.cFriends, 1);
     EXPECT_FLOAT_EQ(final.runValue01, 1.0f);
@@ -168,8 +168,8 @@ TEST_F(RunnerFixture, ReachingTheEndPassesALevelEvenWhenTheBattleIsLost) {
     RunToTheBattle();
     EXPECT_EQ(prefs.GetInt("PassedLevelsCount", 0), 7) << "stored at once";
     EXPECT_EQ(final.level, 7);
-    Battle().Report(&Player(), {false, false, 0.0f, 0.4f, 0.0f});
-    Battle().Report(&Player(), {false, true, 0.0f, 0.4f, 0.0f});
+    Report({false, false, 0.0f, 0.4f, 0.0f});
+    Report({false, true, 0.0f, 0.4f, 0.0f});
     EXPECT_EQ(Player().stopResults.size(), 2u);
     Steps(50, 0.1f);
     EXPECT_EQ(Count("OnBattleResultChanged"), 2);
