@@ -52,6 +52,9 @@ WaterDrop* WaterDrop::SpawnDrop(const Vec3& position, float randomValue01, Water
 }
 
 void WaterDrop::Set(DropConfig* config, engine::Sprite* mask, DropSplash* splashPrefab) {
+    // Without a drop look (a colour or friend that has none) the drop keeps the template's look
+    // and, having no colour to leave, leaves no splash.
+    if (!config) return;
     dropConfig = config;
     splashMask = mask;
     dropSplashPrefab = splashPrefab;

@@ -11,7 +11,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/render/MeshFilter.h"
 #include "game/player/BreakUpPush.h"
+#include "game/player/ChestSkinManager.h"
 #include "game/player/ItemAssetID.h"
 #include "game/player/ItemAssetManager.h"
 #include "game/runner/friends/FriendPhysics.h"
@@ -144,6 +146,40 @@ TEST_F(BreakUpTest, MainMaterialIsTheBodysFirstMaterial) {
     EXPECT_EQ(skin->GetSkinRenderer()->sharedMaterial(), blue);
     skin->skinnedMeshRenderer = nullptr;
     skin->SetMainMaterial(blue);  // a look without a skinned body ignores it
+}
+
+TEST_F(BreakUpTest, TransparencyWorksOnOwnCopiesAndOffRestoresTheirColours) {
+    auto* body = skin->GetSkinRenderer();
+    const auto shared = body->sharedMaterials();
+    skin->TriggerTransparency(true);
+    std::vector<engine::Material*> copies = body->materials();
+    ASSERT_EQ(copies.size(), shared.size());
+    EXPECT_NE(copies[0], shared[0].get());
+    copies[0]->color = engine::Color::Clear();
+    skin->TriggerTransparency(false);
+    EXPECT_EQ(body->materials()[0]->color, shared[0]->color);
+}
+
+TEST(ChestSkinManager, FollowsTheBodysJointsAndFreezesInItsPose) {
+    engine::Scene scene;
+    auto* look = engine::Instantiate(engine::Resources::Load<PlayerSkinManager>("Player/Skins/Rookie"), Vec3(0),
+                                     engine::math::Identity());
+    auto* chest = scene.CreateGameObject("Chest", look->transform());
+    auto* accessory = chest->AddComponent<engine::SkinnedMeshRenderer>();
+    accessory->parts = look->GetSkinRenderer()->parts;
+    accessory->sharedMaterial(look->GetSkinRenderer()->sharedMaterial());
+    auto* manager = chest->AddComponent<ChestSkinManager>();
+    manager->SetSkin(look->GetSkinRenderer());
+    ASSERT_EQ(manager->skinnedMeshRenderers.size(), 1u);
+    EXPECT_EQ(accessory->rootBone(), look->GetSkinRenderer()->rootBone());
+
+    manager->RemoveSkin();
+    EXPECT_FALSE(chest->GetComponent<engine::SkinnedMeshRenderer>());
+    auto* frozen = chest->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(frozen);
+    EXPECT_EQ(frozen->sharedMaterial(), look->GetSkinRenderer()->sharedMaterial());
+    ASSERT_TRUE(chest->GetComponent<engine::MeshFilter>());
+    EXPECT_TRUE(chest->GetComponent<engine::MeshFilter>()->mesh());
 }
 
 }  // namespace

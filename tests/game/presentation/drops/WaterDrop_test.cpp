@@ -104,6 +104,16 @@ TEST_F(WaterDropTest, SetGivesTheColoursMaterialAndAScaleFromItsRange) {
     EXPECT_LE(s.x, config->max_dropScale);
 }
 
+TEST_F(WaterDropTest, WithoutADropLookTheDropStaysAsMadeAndLeavesNoSplash) {
+    MakeRoad(0);
+    WaterDrop* drop = Burst(1, Vec3(0, 1.5f, 0))[0];
+    const Vec3 scale = drop->transform()->localScale();
+    drop->Set(nullptr, mask, splashPrefab);
+    EXPECT_EQ(drop->transform()->localScale(), scale);
+    for (int i = 0; i < 100; ++i) scene.Step(kDt);
+    EXPECT_TRUE(scene.FindObjectsOfType<DropSplash>().empty());
+}
+
 TEST_F(WaterDropTest, ALandingDropLeavesAFlatSplashJustAboveTheRoad) {
     engine::Transform* road = MakeRoad(0);
     WaterDrop* drop = Burst(1, Vec3(2, 1.5f, -1))[0];
