@@ -52,6 +52,8 @@ protected:
         });
         manager->OnRunnerRestultChanged.Add([this](RunnerRestult, LevelData) { Note("OnRunnerRestultChanged"); });
         manager->OnStartRun.Add([this] { Note("OnStartRun"); });
+        manager->OnDidnotRunToTheFinish.Add(
+            [this](Player::IPlayerManager*, RunnerRestult, LevelData) { Note("OnDidnotRunToTheFinish"); });
     }
     ~LevelOneRun() override {
         engine::Prefs::Use(nullptr);
@@ -72,6 +74,15 @@ protected:
         engine::Instantiate(engine::Resources::Load<engine::GameObject>("Battle/ZorvoBattle"), ground);
     }
 
+    void Start() {
+        manager->StartRunner(world.store, &world.catalogue, LevelData{0, 0, 1});
+        ASSERT_TRUE(manager->playerManager);
+        UseTheWorldsCatalogue();
+        PlaceTheBattle();
+        manager->TapRunner();
+        Finger(engine::PointerEvent::Type::Down);
+    }
+
     // Repeats of one event count once, so the order reads as the run's phases.
     void Note(const std::string& event) {
         if (events.empty() || events.back() != event) events.push_back(event);
@@ -80,12 +91,12 @@ protected:
 
     void Finger(engine::PointerEvent::Type type) { world.scene.input().Queue({type, {fingerX, 900}}); }
 
-    // Steers for up to `seconds` or until `event` is raised.
-    void RunUntil(const std::string& event, float seconds) {
+    // Steers along `lane` for up to `seconds` or until `event` is raised.
+    void RunUntil(const std::string& event, float seconds, float (*lane)(float) = LaneAt) {
         const float roadDeltaX = manager->arenaManager->GetRoadSize().x * 0.5f - 0.5f;
         for (float t = 0; t < seconds && !Seen(event); t += kFrame) {
             const float z = manager->playerManager->transform()->position().z;
-            const float target = kScreenWidth / 2.0f + std::clamp(LaneAt(z) / roadDeltaX, -1.0f, 1.0f) * kScreenWidth / 4.0f;
+            const float target = kScreenWidth / 2.0f + std::clamp(lane(z) / roadDeltaX, -1.0f, 1.0f) * kScreenWidth / 4.0f;
             fingerX += std::clamp(target - fingerX, -25.0f, 25.0f);
             Finger(engine::PointerEvent::Type::Move);
             world.scene.Step(kFrame);
@@ -113,12 +124,7 @@ protected:
 };
 
 TEST_F(LevelOneRun, FromTheFirstTapToAWonEnd) {
-    manager->StartRunner(world.store, &world.catalogue, LevelData{0, 0, 1});
-    ASSERT_TRUE(manager->playerManager);
-    UseTheWorldsCatalogue();
-    PlaceTheBattle();
-    manager->TapRunner();
-    Finger(engine::PointerEvent::Type::Down);
+    Start();
     RunUntil("OnPlayerFinished", 40);
     ASSERT_TRUE(Seen("OnPlayerFinished")) << "the runner reaches the end of the road with its crowd";
     EXPECT_GT(manager->GetRunnerRestult().sFriends, 0);
@@ -131,6 +137,17 @@ TEST_F(LevelOneRun, FromTheFirstTapToAWonEnd) {
     EXPECT_GT(final.sFriends, 0);
     EXPECT_GE(battle.multiplier, 1.0f);
     EXPECT_EQ(prefs.GetInt("PassedLevelsCount", 0), 1);
+}
+
+// Straight down the middle the runner meets the saw before any cluster.
+TEST_F(LevelOneRun, AFingerThatDoesNotSteerLosesOnTheRoad) {
+    Start();
+    RunUntil("OnEnd", 30, [](float) { return 0.0f; });
+    EXPECT_EQ(events, (std::vector<std::string>{"OnStartRun", "OnRunnerRestultChanged", "OnDidnotRunToTheFinish",
+                                                "OnRunnerRestult", "OnEnd"}));
+    EXPECT_FALSE(final.isWin);
+    EXPECT_TRUE(battle.isLost);
+    EXPECT_EQ(prefs.GetInt("PassedLevelsCount", 0), 0);
 }
 
 }  // namespace
