@@ -39,6 +39,8 @@ void GameManager::SubscribeStartUp() {
     UI::IStoreActions& store = *ui.GetStoreActions();
     SubscribeOnce(store.OnShopBack, &GameManager::OnStoreBackButton);
     SubscribeOnce(store.OnSkinChoosed, &GameManager::OnStoreSkinChoosed);
+    SubscribeOnce(store.OnShopAdClicked, &GameManager::OnStoreAdvert);
+    SubscribeOnce(store.OnUnlockClicked, &GameManager::OnStoreUnlock);
     UI::IRunnerActions& runner = *ui.GetRunnerActions();
     SubscribeOnce(runner.OnSkinChoosed, &GameManager::OnRunnerSkinChoosed);
     SubscribeOnce(runner.OnShopClicked, &GameManager::OnRunnerShopButton);

@@ -9,7 +9,7 @@
 #include "game/core/IGameManager.h"
 #include "game/core/ManagersContainer.h"
 #include "game/core/config/GameConfig.h"
-#include "game/core/contracts/DuvevidiAnlyticsManager.h"
+#include "game/services/analytics/DuvevidiAnlyticsManager.h"
 #include "game/core/records/GameState.h"
 
 namespace Duvevidi {
@@ -73,6 +73,11 @@ private:
     void OnRewardedClicked();
     void OnRewardedEnded();
     void OnRewardedVideoAvailabilityChanged(bool available);
+    // The store tab's unlock button: a paid unlock of a random locked entry.
+    void OnStoreUnlock(UI::StoreTabUI* tab);
+    // The store tab's video button: the tab's coin reward once the video was watched.
+    void OnStoreAdvert(UI::StoreTabUI* tab);
+    void PayStoreAdvert(StoreTabType tabType);
 
     void SubscribeStartUp();
     void SubscribeRunner();

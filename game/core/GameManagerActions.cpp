@@ -106,7 +106,7 @@ void GameManager::OnRunnerDamage(int obstacleId) {
     if (Settings()->vibrationIsOn) Vibration::Vibrate(gameConfig->GetVibrateConfig()->defaultClicks);
     if (Settings()->soundIsOn) {
         Audio::IAudioManager& audio = *container->audioManager;
-        if (Audio::SoundPlayer* hit = audio.GetDamages()) {
+        if (engine::AudioSource* hit = audio.GetDamages()) {
             hit->Play();
             audio.PlaeyAfter(hit, audio.GetCoinsDroppings(), 0.0f);
         }
@@ -117,15 +117,15 @@ void GameManager::OnRunnerDamage(int obstacleId) {
 void GameManager::OnSettingsDataChanged() {
     if (Settings()->musicIsOn) {
         StartMusicIfSilent();
-    } else if (Audio::SoundPlayer* music = container->audioManager->GetRunnerBackMusic()) {
+    } else if (engine::AudioSource* music = container->audioManager->GetRunnerBackMusic()) {
         music->Stop();
     }
 }
 
 void GameManager::StartMusicIfSilent() {
-    Audio::SoundPlayer* music = container->audioManager->GetRunnerBackMusic();
+    engine::AudioSource* music = container->audioManager->GetRunnerBackMusic();
     if (!music || music->isPlaying()) return;
-    music->loop(true);
+    music->loop = true;
     music->Play();
 }
 
@@ -138,6 +138,9 @@ void GameManager::OnSplashComplited() {
     }
     SubscribeOnce(tutorials.OnStateComplited, &GameManager::OnTutorialStateComplited);
     SubscribeOnce(tutorials.OnGroupComplited, &GameManager::OnTutorialGroupComplited);
+    // The stored group starts here, as a completed group starts the next one.
+    tutorials.Init(progress, gameConfig.get(), container.get());
+    tutorials.StartState();
 }
 
 void GameManager::OnTutorialStateComplited(std::shared_ptr<TutorialStateData> data) { Data().SaveTutorialState(data); }

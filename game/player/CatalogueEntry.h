@@ -5,14 +5,17 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 
 namespace Duvevidi::Player {
 
 template <class Entry>
-const Entry* CatalogueEntry(const std::vector<Entry>& entries, int index, const char* list) {
+const Entry* CatalogueEntry(const engine::Asset& catalogue, const std::vector<Entry>& entries, int index,
+                            const char* list) {
     if (index >= 0 && static_cast<std::size_t>(index) < entries.size()) return &entries[static_cast<std::size_t>(index)];
-    engine::Log::Error("store catalogue: ", list, " has no entry ", index, " (", entries.size(), " entries)");
+    engine::Log::Error("store catalogue ", catalogue.path(), ": ", list, " has no entry ", index, " (", entries.size(),
+                       " entries)");
     return nullptr;
 }
 

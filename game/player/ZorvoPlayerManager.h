@@ -72,7 +72,7 @@ private:
     engine::Routine WaitAndHideConvert(float time);
     void DestroySkin();
     // Puts a copy of the skin template under the container; false when there is no template.
-    bool WearSkin(const engine::Ref<engine::GameObject>& skinTemplate);
+    bool WearSkin(const engine::Ref<engine::GameObject>& skinTemplate, const std::string& entry);
 };
 
 }  // namespace Duvevidi::Player

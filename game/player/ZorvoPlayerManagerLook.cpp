@@ -22,7 +22,8 @@ int SkinIndexOfLevel(int levelNumber, int skinCount) {
 }
 
 const Store::ColorItemConfig* ColourOf(const StoreData& store, const Store::StoreConfig* catalogue) {
-    return CatalogueEntry(catalogue->GetColorsConfig()->GetItems(), store.colorIndex, "colours");
+    const Store::ColorsConfig& colours = *catalogue->GetColorsConfig();
+    return CatalogueEntry(colours, colours.GetItems(), store.colorIndex, "colours");
 }
 }  // namespace
 
@@ -30,10 +31,10 @@ void ZorvoPlayerManager::DestroySkin() {
     if (auto* old = skinConteiner->GetComponentInChildren<PlayerSkinManager>()) engine::Destroy(old->gameObject());
 }
 
-bool ZorvoPlayerManager::WearSkin(const engine::Ref<engine::GameObject>& skinTemplate) {
+bool ZorvoPlayerManager::WearSkin(const engine::Ref<engine::GameObject>& skinTemplate, const std::string& entry) {
     auto* look = skinTemplate ? skinTemplate->GetComponent<PlayerSkinManager>() : nullptr;
     if (!look) {
-        engine::Log::Error("store catalogue: a skin entry has no skin template with a PlayerSkinManager");
+        engine::Log::Error("store catalogue: the skin '", entry, "' has no template with a PlayerSkinManager");
         return false;
     }
     playerSkinManager = engine::Instantiate(look, skinConteiner->position(), skinConteiner->rotation(), skinConteiner.get());
@@ -46,11 +47,12 @@ void ZorvoPlayerManager::Init(IArenaManager* arena, std::shared_ptr<StoreData> s
     DestroySkin();
     const auto& skins = catalogue->GetSkinsConfig()->GetItems();
     if (skins.empty()) {
-        engine::Log::Error("store catalogue: the skins list is empty; the runner has no look");
+        engine::Log::Error("store catalogue ", catalogue->GetSkinsConfig()->path(), ": no skins; the runner has no look");
     } else {
         const int index = SkinIndexOfLevel(levelData.number, static_cast<int>(skins.size()));
         store->skinIndex = index;
-        if (WearSkin(skins[static_cast<std::size_t>(index)].runnerSkinManager)) {
+        const Store::SkinItemConfig& skin = skins[static_cast<std::size_t>(index)];
+        if (WearSkin(skin.runnerSkinManager, skin.name)) {
             SetItemAsset(playerSkinManager.get(), *store, catalogue);
             SetColor(store, catalogue);
         }
@@ -64,18 +66,23 @@ void ZorvoPlayerManager::SetNextSkin(const Store::StoreConfig* catalogue) {
     const Store::SkinsConfig* skins = catalogue->GetSkinsConfig();
     int index = storeData->skinIndex + 1;
     const engine::Ref<engine::GameObject>* next = nullptr;
+    std::string name;
     if (index < static_cast<int>(skins->GetItems().size())) {
         storeData->isBoss = false;
-        next = &skins->GetItems()[static_cast<std::size_t>(index)].boxersSkinManager;
+        const Store::SkinItemConfig& skin = skins->GetItems()[static_cast<std::size_t>(index)];
+        next = &skin.boxersSkinManager;
+        name = skin.name;
     } else {
         storeData->isBoss = true;
         index = 0;
-        if (auto* boss = CatalogueEntry(skins->GetBossItems(), storeData->bossIndex, "boss skins"))
+        if (auto* boss = CatalogueEntry(*skins, skins->GetBossItems(), storeData->bossIndex, "boss skins")) {
             next = &boss->boxersSkinManager;
+            name = boss->name;
+        }
     }
     isBoss = storeData->isBoss;
     storeData->skinIndex = index;
-    if (!next || !WearSkin(*next)) return;
+    if (!next || !WearSkin(*next, name)) return;
     // A boss skin keeps its own look.
     if (!isBoss) {
         SetItemAsset(playerSkinManager.get(), *storeData, catalogue);
@@ -97,7 +104,8 @@ Plenko::Effects::DropConfig* ZorvoPlayerManager::GetDropConfig() const {
 void ZorvoPlayerManager::SetItemAsset(PlayerSkinManager* pSkinManager, const StoreData& store,
                                       const Store::StoreConfig* catalogue) {
     if (store.itemIndex < 0) return;
-    const auto* item = CatalogueEntry(catalogue->GetItemAssetsConfig()->GetItems(), store.itemIndex, "worn items");
+    const Store::ItemAssetsConfig& items = *catalogue->GetItemAssetsConfig();
+    const auto* item = CatalogueEntry(items, items.GetItems(), store.itemIndex, "worn items");
     if (!item) return;
     ItemAssetID* anchor = FindItemAssetID(pSkinManager, item->name);
     if (!anchor) return;

@@ -184,5 +184,18 @@ TEST_F(RectTransformTest, TemplateFieldsPlaceTheElement) {
     ExpectRect(rt->CanvasRect(), R(996, 1868, 64, 32));
 }
 
+// A child that leaves its anchored position out sits at its anchors, whatever the parent's pivot.
+TEST_F(RectTransformTest, TemplateChildWithoutAnchoredPositionFillsAParentPivotedAtItsCorner) {
+    testing_support::TempAssets assets;
+    assets.Write("UI/Corner", R"({"name": "Corner", "components": [{"type": "RectTransform", "anchorMin": [0, 1],
+        "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [40, -40], "sizeDelta": [100, 100]}],
+        "children": [{"name": "Face", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+                      "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Image"}]}]})");
+    GameObject* copy = Instantiate(Resources::Load<GameObject>("UI/Corner"), &root());
+    auto* face = dynamic_cast<RectTransform*>(copy->transform()->GetChild(0));
+    ASSERT_NE(face, nullptr);
+    ExpectRect(face->CanvasRect(), R(40, 1780, 100, 100));
+}
+
 }  // namespace
 }  // namespace engine::uitest

@@ -12,6 +12,8 @@
 #include "engine/platform/Vibrator.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
+#include "game/presentation/AudioConfig.h"
+#include "game/presentation/SimpleAudioManager.h"
 #include "game/store/SimpleStoreManager.h"
 #include "ManagerDoubles.h"
 
@@ -68,6 +70,13 @@ struct GameWorld {
     std::unique_ptr<Store::StoreConfig> catalogue = std::make_unique<Store::StoreConfig>();
     std::unique_ptr<SettingsConfig> settingsConfig = std::make_unique<SettingsConfig>();
     std::unique_ptr<GameConfig> config = std::make_unique<GameConfig>();
+    // One clip of each kind, so the hit and coin players are always the same ones.
+    std::unique_ptr<engine::AudioClip> musicClip = Tone("Music", 1.0f);
+    std::unique_ptr<engine::AudioClip> hitClip = Tone("Hit", 0.1f);
+    std::unique_ptr<engine::AudioClip> coinsClip = Tone("Coins", 0.1f);
+    std::unique_ptr<engine::AudioClip> clickClip = Tone("Click", 0.05f);
+    std::unique_ptr<engine::AudioClip> jumpClip = Tone("Jump", 0.2f);
+    std::unique_ptr<Audio::AudioConfig> sounds = std::make_unique<Audio::AudioConfig>();
 
     engine::Scene scene;
     FakeDataManager* data = nullptr;
@@ -79,15 +88,28 @@ struct GameWorld {
     FakeMainUI* ui = nullptr;
     FakeRunnerScreen* runnerScreen = nullptr;
     FakeStoreScreen* storeScreen = nullptr;
-    FakeAudioManager* audio = nullptr;
-    FakeSoundPlayer* music = nullptr;
+    Audio::SimpleAudioManager* audio = nullptr;
+    engine::AudioSource* music = nullptr;
     FakeAdsManager* ads = nullptr;
     FakeTutorialManager* tutorials = nullptr;
     FakeAnalytics* analytics = nullptr;
     ManagersContainer* container = nullptr;
     GameManager* game = nullptr;
 
+    static std::unique_ptr<engine::AudioClip> Tone(const char* name, float seconds) {
+        engine::PcmData pcm;
+        pcm.floats.assign(static_cast<std::size_t>(seconds * pcm.sampleRate), 0.1f);
+        return engine::AudioClip::Create(name, std::move(pcm));
+    }
+    engine::AudioSource* Hit() const { return audio->GetDamages(); }
+    engine::AudioSource* CoinsDrop() const { return audio->GetCoinsDroppings(); }
+
     void MakeConfigs() {
+        sounds->runnerBackMusic = musicClip.get();
+        sounds->damages = {hitClip.get()};
+        sounds->coinsDroppings = {coinsClip.get()};
+        sounds->uiButtons = {clickClip.get()};
+        sounds->skinStoreJumping = {jumpClip.get()};
         vibrate->lightClicks = 20;
         vibrate->defaultClicks = 60;
         vibrate->strongClicks = 150;
@@ -114,7 +136,8 @@ struct GameWorld {
         settings = Add<FakeSettingsManager>(go);
         runner = Add<FakeRunnerManager>(go);
         ui = Add<FakeMainUI>(go);
-        audio = Add<FakeAudioManager>(go);
+        audio = Add<Audio::SimpleAudioManager>(go);
+        audio->audioConfig = sounds.get();
         ads = Add<FakeAdsManager>(go);
         tutorials = Add<FakeTutorialManager>(go);
         analytics = Add<FakeAnalytics>(go);
@@ -123,11 +146,7 @@ struct GameWorld {
         storeScreen = Add<FakeStoreScreen>(screens);
         ui->runnerScreen = runnerScreen;
         ui->storeScreen = storeScreen;
-        engine::GameObject* sounds = scene.CreateGameObject("AudioContainer");
-        music = Add<FakeSoundPlayer>(sounds);
-        audio->music = music;
-        audio->damage = Add<FakeSoundPlayer>(sounds);
-        audio->coinsDropping = Add<FakeSoundPlayer>(sounds);
+        music = audio->GetRunnerBackMusic();
 
         container = Add<ManagersContainer>(go);
         container->dataManager = data;

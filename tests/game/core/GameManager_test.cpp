@@ -20,7 +20,7 @@ TEST_F(GameManagerFixture, StartsManagersInOrderAndOpensTheStoredLevel) {
                                 "ui.InitRunnersUI 7", "runner.StartRunner 7", "screen.SetSettingsData", "ui.Init",
                                 "ads.Init false"}));
     EXPECT_EQ(game->gameState, GameState::Runner);
-    EXPECT_TRUE(music->playing && music->looping);
+    EXPECT_TRUE(music->isPlaying() && music->loop);
     EXPECT_EQ(data->GetGameConfig(), config.get());
     EXPECT_TRUE(data->savedCoins.empty()) << "a start that changes nothing saves nothing";
 }
@@ -30,13 +30,14 @@ TEST_F(GameManagerFixture, StartWithMusicOffLeavesItSilent) {
     scene.Step(0.02f);
     Settings().musicIsOn = false;
     game->OnSettingsDataChanged();
-    EXPECT_FALSE(music->playing);
+    EXPECT_FALSE(music->isPlaying());
     Settings().musicIsOn = true;
     ui->settings.OnSettingsDataChanged.Invoke();
-    EXPECT_TRUE(music->playing);
-    EXPECT_EQ(music->plays, 2) << "started at start-up and again after being turned off";
+    EXPECT_TRUE(music->isPlaying()) << "started again after being turned off";
+    scene.Step(0.1f);
+    const float playedFor = music->time();
     ui->settings.OnSettingsDataChanged.Invoke();
-    EXPECT_EQ(music->plays, 2) << "turning it on while it plays does not restart it";
+    EXPECT_EQ(music->time(), playedFor) << "turning it on while it plays does not restart it";
     EXPECT_EQ(data->settingsSaves, 2);
 }
 
@@ -156,19 +157,20 @@ TEST_F(GameManagerFixture, ObstacleHitFollowsTheVibrationAndSoundSwitches) {
     StartGame();
     runner->OnRunnerDamage.Invoke(9);
     EXPECT_EQ(Vibrations(), (std::vector<long>{60}));
-    EXPECT_EQ(audio->damage->plays, 1);
+    EXPECT_TRUE(Hit()->isPlaying());
     scene.Step(0.02f);  // the hit sound is still playing: the coins wait
-    EXPECT_EQ(audio->coinsDropping->plays, 0);
-    audio->damage->Stop();
+    EXPECT_FALSE(CoinsDrop()->isPlaying());
+    Hit()->Stop();
     scene.Step(0.02f);
     scene.Step(0.02f);
-    EXPECT_EQ(audio->coinsDropping->plays, 1);
+    EXPECT_TRUE(CoinsDrop()->isPlaying());
+    CoinsDrop()->Stop();
 
     Settings().vibrationIsOn = false;
     Settings().soundIsOn = false;
     runner->OnRunnerDamage.Invoke(9);
     EXPECT_EQ(Vibrations().size(), 1u);
-    EXPECT_EQ(audio->damage->plays, 1);
+    EXPECT_FALSE(Hit()->isPlaying());
     EXPECT_EQ(log.Count("analytics.OnHitObstacle 9"), 2);
 }
 
@@ -261,7 +263,9 @@ TEST(GameManagerTutorial, ProgressIsSavedAndTheNextGroupStarted) {
     GameWorld w;
     w.StartGame();
     w.ui->splashDone();
+    EXPECT_EQ(w.log.calls, (Calls{"tutorial.Init 0", "tutorial.StartState"})) << "the stored group starts";
     w.ui->splashDone();  // told twice, still listening once
+    w.log.calls.clear();
     auto progress = std::make_shared<TutorialStateData>();
     progress->tutorialIndices = {0};
     w.tutorials->OnStateComplited.Invoke(progress);

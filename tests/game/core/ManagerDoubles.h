@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/ManagersContainer.h"
-#include "game/core/contracts/DuvevidiAnlyticsManager.h"
+#include "game/services/analytics/DuvevidiAnlyticsManager.h"
 
 namespace Duvevidi::testing {
 
@@ -181,34 +181,6 @@ public:
     void UnlockItem(UI::StoreTabUI*, int) override {}
 };
 
-class FakeSoundPlayer : public Audio::SoundPlayer {
-public:
-    bool playing = false;
-    bool looping = false;
-    int plays = 0;
-    void Play() override {
-        playing = true;
-        ++plays;
-    }
-    void Stop() override { playing = false; }
-    bool isPlaying() const override { return playing; }
-    bool loop() const override { return looping; }
-    void loop(bool value) override { looping = value; }
-};
-
-class FakeAudioManager : public Audio::IAudioManager {
-public:
-    engine::Ref<FakeSoundPlayer> music;
-    engine::Ref<FakeSoundPlayer> damage;
-    engine::Ref<FakeSoundPlayer> coinsDropping;
-    Audio::SoundPlayer* GetAudio(const Audio::AudioClip*) override { return nullptr; }
-    Audio::SoundPlayer* GetRunnerBackMusic() override { return music.get(); }
-    Audio::SoundPlayer* GetUIButtons() override { return nullptr; }
-    Audio::SoundPlayer* GetSkinStoreJumping() override { return nullptr; }
-    Audio::SoundPlayer* GetDamages() override { return damage.get(); }
-    Audio::SoundPlayer* GetCoinsDroppings() override { return coinsDropping.get(); }
-};
-
 class FakeAdsManager : public Plenko::Ads::IAdsManager {
 public:
     Plenko::Ads::AdCompliteHandler pending;
@@ -224,8 +196,7 @@ public:
 
 class FakeTutorialManager : public ManagersContainer::TutorialManager {
 public:
-    int groupsCount = 2;
-    int GetGroupsCount() const override { return groupsCount; }
+    FakeTutorialManager() { tutorialGroups.resize(2); }
     void Init(std::shared_ptr<TutorialStateData> state, GameConfig*, Plenko::IManagersContainer<GameConfig>*) override {
         Record("tutorial.Init " + std::to_string(state->groupIndex));
     }

@@ -1,12 +1,13 @@
 #pragma once
-// The game's own analytics events and parameters.
+// The game's analytics parameters, written by the flow controller before each event.
 #include <cstdint>
 
-#include "game/core/contracts/AnalyticsManager.h"
+#include "game/services/analytics/StandardParams.h"
 
 namespace Duvevidi::Analytics {
 
 struct DuvevidiParams : Plenko::Analytics::StandardParams {
+    // Only the store's unlocks set these two, so level events carry the last unlock's index.
     std::int32_t skinId = 0;
     std::int32_t colorId = 0;
     std::int32_t reward = 0;
@@ -15,14 +16,6 @@ struct DuvevidiParams : Plenko::Analytics::StandardParams {
     float multiplier = 0.0f;
     std::int32_t collectedFriends = 0;
     std::int32_t savedFriends = 0;
-};
-
-class DuvevidiAnlyticsManager : public Plenko::Analytics::StandardAnalyticsManager<DuvevidiParams> {
-public:
-    virtual void OnNextButtonClick() = 0;
-    virtual void OnChooseSkinButtonClick() = 0;
-    virtual void OnChooseColorButtonClick() = 0;
-    virtual void OnHitObstacle(int id) = 0;
 };
 
 }  // namespace Duvevidi::Analytics
