@@ -74,4 +74,24 @@ void BM_DrawsAfterCreateRoad(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawsAfterCreateRoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
 
+// The physics step of the next frame takes the new colliders into the world.
+void BM_PhysicsStepAfterCreateRoad(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto road = std::make_unique<FinalRoadScene>();
+        if (!road->manager) {
+            state.SkipWithError("Game/FinalRoad did not load");
+            break;
+        }
+        float length = 0;
+        road->manager->CreateRoad(100, length);
+        state.ResumeTiming();
+        road->scene->GetSubsystem<engine::PhysicsWorld>().Simulate(1.0f / 60);
+        state.PauseTiming();
+        road.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PhysicsStepAfterCreateRoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
+
 }  // namespace
