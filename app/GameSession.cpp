@@ -6,6 +6,7 @@
 #include "engine/persistence/DataDirectory.h"
 #include "engine/persistence/Prefs.h"
 #include "engine/persistence/SqliteSettingsStore.h"
+#include "engine/platform/Application.h"
 
 namespace app {
 
@@ -43,5 +44,7 @@ bool GameSession::Start(const AppOptions& options,
     }
     return true;
 }
+
+bool GameSession::Frame(float realDeltaTime) { return engine::Application::RunFrame(*scene_, realDeltaTime); }
 
 }  // namespace app

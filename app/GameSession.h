@@ -17,7 +17,8 @@ public:
     // Opens the save, loads the scene; false (with a message logged) when it cannot.
     // `storeOpened` sees the store before the scene runs any code (the trace hooks in there).
     bool Start(const AppOptions& options, const std::function<void(engine::SettingsStore&)>& storeOpened = {});
-    void Frame(float realDeltaTime) { scene_->Step(realDeltaTime); }
+    // One frame, unless the application is paused. False when no frame ran.
+    bool Frame(float realDeltaTime);
     engine::Scene& scene() { return *scene_; }
     engine::SettingsStore& store() { return *store_; }
 

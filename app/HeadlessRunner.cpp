@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "app/InputRecording.h"
 #include "app/TraceOutput.h"
+#include "app/desktop/Screenshot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 
@@ -34,6 +35,7 @@ bool ApplyReplay(AppOptions& options, InputRecording& replay) {
 }  // namespace
 
 int RunHeadless(const AppOptions& given) {
+    if (!given.screenshot.empty()) return RunScreenshot(given);
     AppOptions options = given;
     InputRecording replay;
     if (!options.replay.empty() && !ApplyReplay(options, replay)) return 1;

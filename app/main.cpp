@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/desktop/Window.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
-    if (options->hasWindowCheck) return 1;  // this build has no window front end yet
+    if (options->hasWindowCheck) return app::CanOpenWindow() ? 0 : 1;
+    if (!options->headless) return app::RunWindow(*options);
     return app::RunHeadless(*options);
 }

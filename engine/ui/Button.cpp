@@ -1,10 +1,13 @@
 #include "engine/ui/Button.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISounds.h"
 
 ENGINE_REGISTER_TYPE(engine::Button, "Button")
 
@@ -19,6 +22,7 @@ void Button::Reflect(Reflector& r) {
     r.Field("normalColor", normalColor);
     r.Field("pressedColor", pressedColor);
     r.Field("disabledColor", disabledColor);
+    r.Field("clickSound", clickSound);
 }
 
 void Button::Awake() {
@@ -51,7 +55,9 @@ void Button::OnPointerUp(const PointerEventData&) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    if (AudioClip* sound = clickSound.get()) scene()->GetSubsystem<UISounds>().Play(*sound);
+    onClick.Invoke();
 }
 
 void Button::OnPointerEnter(const PointerEventData&) {

@@ -2,7 +2,8 @@
 // A pressable control: a click (press and release over it, no drag) calls onClick's wired
 // entries and then its code listeners, while it is interactable. It tints its target graphic
 // while pressed and when it cannot be pressed. A button that cannot be pressed still takes the
-// pointer's events, so nothing beneath it reacts either.
+// pointer's events, so nothing beneath it reacts either. A click plays the button's click sound
+// through the scene's UI sounds before the entries run.
 #include "engine/core/Ref.h"
 #include "engine/reflect/Callbacks.h"
 #include "engine/scene/Component.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class AudioClip;
 class Graphic;
 
 enum class ButtonTransition { None, ColorTint };
@@ -29,6 +31,7 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Ref<AudioClip> clickSound;  // unset: a silent button
 
     void Reflect(Reflector& r) override;
     void Awake() override;

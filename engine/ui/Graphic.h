@@ -4,11 +4,9 @@
 // hits when their raycast target flag is on.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 
-class Bitmap;
 class RectTransform;
 class UIMesh;
 

@@ -13,7 +13,7 @@ namespace engine {
 void Image::Reflect(Reflector& r) {
     Graphic::Reflect(r);
     r.Field("sprite", sprite);
-    r.Field("type", type);
+    r.Field("imageType", imageType);
     r.Field("fillMethod", fillMethod);
     r.Field("fillOrigin", fillOrigin);
     r.Field("fillAmount", fillAmount);
@@ -26,10 +26,10 @@ void Image::Populate(UIMesh& mesh) {
     const Vec2 pixels = s ? s->pixelSize() : Vec2(0);
     mesh.texture = s ? s->bitmap() : nullptr;
     Rect rect = rectTransform()->rect();
-    if (preserveAspect && type != ImageType::Sliced) rect = FitAspect(rect, pixels);
-    const bool sliced = type == ImageType::Sliced && s && s->border != Vec4(0) && pixels.x > 0 && pixels.y > 0;
+    if (preserveAspect && imageType != ImageType::Sliced) rect = FitAspect(rect, pixels);
+    const bool sliced = imageType == ImageType::Sliced && s && s->border != Vec4(0) && pixels.x > 0 && pixels.y > 0;
     if (sliced) AddSliced(mesh, rect, pixels, s->border);
-    else if (type == ImageType::Filled) AddFilled(mesh, rect, kFullUV, fillMethod, fillOrigin, fillAmount, fillClockwise);
+    else if (imageType == ImageType::Filled) AddFilled(mesh, rect, kFullUV, fillMethod, fillOrigin, fillAmount, fillClockwise);
     else mesh.AddQuad(rect, kFullUV);
 }
 

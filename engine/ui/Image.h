@@ -21,7 +21,7 @@ ENGINE_ENUM_NAMES(FillMethod, "Horizontal", "Vertical", "Radial360")
 class Image : public Graphic {
 public:
     Ref<Sprite> sprite;
-    ImageType type = ImageType::Simple;
+    ImageType imageType = ImageType::Simple;  // not "type": templates use that for the component's own
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     float fillAmount = 1;  // 0..1

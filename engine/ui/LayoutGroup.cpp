@@ -21,7 +21,7 @@ void LayoutGroup::Reflect(Reflector& r) {
 
 void LayoutGroup::Awake() { EnsureRectTransform(*gameObject()); }
 
-RectTransform& LayoutGroup::rectTransform() const { return static_cast<RectTransform&>(*transform()); }
+RectTransform& LayoutGroup::rectTransform() const { return EnsureRectTransform(*gameObject()); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/reflect/Reflector.h"
@@ -157,10 +158,13 @@ void RectTransform::TakeAnchoredFromLocal() {
 }
 
 // A local position that differs from the one placed was set through Transform (a world
-// position, a translation): it sets the anchored position.
+// position, a translation): it sets the anchored position. A plain transform this one replaced
+// hands over where it was moved to; one never moved leaves the place to the anchors, which a
+// template sets only after the handover.
 void RectTransform::OnTransformChanged() {
     if (placing_) return;
-    if (localPosition() != placedLocal_) TakeAnchoredFromLocal();
+    if (std::isnan(placedLocal_.x) && localPosition() == Vec3(0)) Place(false);
+    else if (localPosition() != placedLocal_) TakeAnchoredFromLocal();
 }
 
 // Keeping the world position keeps where the element is; otherwise it keeps its layout in the

@@ -32,7 +32,6 @@ public:
     float verticalNormalizedPosition() const;
     void verticalNormalizedPosition(float value);
     const Vec2& velocity() const { return velocity_; }
-    void StopMovement() { velocity_ = Vec2(0); }
 
     // Glides by the velocity and keeps the content within its ends; run by the UI system each frame.
     void Advance(float unscaledDt);

@@ -113,11 +113,9 @@ TextLayout LayoutText(const Font& font, std::string_view utf8, const TextSetting
     const float height = BlockHeight(font, s, lines.size());
     const float top = area.min.y + height + (area.height() - height) * align.y;
     const float lineHeight = font.LineHeight(s.fontSize) * s.lineSpacing;
-    float widest = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::u32string& line = lines[k];
         const float width = LineWidth(font, line, s.fontSize);
-        widest = std::max(widest, width);
         TextLine placed{area.min.x + (area.width() - width) * align.x, width,
                         top - font.Ascent(s.fontSize) - static_cast<float>(k) * lineHeight};
         float x = placed.left;
@@ -125,12 +123,11 @@ TextLayout LayoutText(const Font& font, std::string_view utf8, const TextSetting
             if (i > 0) x += font.Kerning(line[i - 1], line[i], s.fontSize);
             const float advance = font.Advance(line[i], s.fontSize);
             if (!IsSpace(line[i]))
-                layout.glyphs.push_back({line[i], Vec2(x, placed.baseline), advance, static_cast<int>(k)});
+                layout.glyphs.push_back({line[i], Vec2(x, placed.baseline), static_cast<int>(k)});
             x += advance;
         }
         layout.lines.push_back(placed);
     }
-    layout.extent = Vec2(widest, height);
     return layout;
 }
 

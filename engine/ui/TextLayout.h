@@ -21,8 +21,7 @@ struct TextSettings {
 
 struct PlacedGlyph {
     char32_t codepoint;
-    Vec2 pen;       // origin on the baseline
-    float advance;
+    Vec2 pen;  // origin on the baseline
     int line;
 };
 
@@ -36,7 +35,6 @@ struct TextLayout {
     float fontSize = 0;
     std::vector<PlacedGlyph> glyphs;  // spaces and newlines left out
     std::vector<TextLine> lines;
-    Vec2 extent{0, 0};                // widest line, height of all lines
 };
 
 TextLayout LayoutText(const Font& font, std::string_view utf8, const TextSettings& settings, const Rect& area);

@@ -3,7 +3,8 @@
 // commands (one texture, one colour, one clip rect each) and the model views' areas. Screen
 // pixels with the origin at the bottom-left; texture coordinates with v = 0 at a bitmap's first
 // row. A command without texture draws plain colour; an Alpha8 texture gives coverage of white.
-// Fills, slices and glyph placement are already cut into the quads.
+// Fills, slices and glyph placement are already cut into the quads; their winding varies, so draw
+// them without face culling, blended (straight alpha), in list order.
 #include <span>
 #include <vector>
 

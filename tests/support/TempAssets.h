@@ -17,6 +17,8 @@ public:
     // Writes assets/<path>.json.
     void Write(const std::string& path, const std::string& json);
     const std::filesystem::path& folder() const { return folder_; }
+    // The assets folder that was in use before this one (the game's own, normally).
+    const std::filesystem::path& previousRoot() const { return previousRoot_; }
 
 private:
     engine::testing::TempFolder temp_;

@@ -1,6 +1,7 @@
 #include "game/core/contracts/IAudioManager.h"
 
 #include "engine/reflect/Reflector.h"
+#include "game/presentation/AudioConfig.h"
 
 namespace Duvevidi::Audio {
 
@@ -9,12 +10,13 @@ void IAudioManager::Reflect(engine::Reflector& r) {
     r.Field("audioConfig", audioConfig);
 }
 
-void IAudioManager::PlaeyAfter(SoundPlayer* currentAudio, SoundPlayer* newAudio, float deltaTime) {
+void IAudioManager::PlaeyAfter(engine::AudioSource* currentAudio, engine::AudioSource* newAudio, float deltaTime) {
     StartRoutine(PlaeyAudioAfter(currentAudio, newAudio, deltaTime));
 }
 
-engine::Routine IAudioManager::PlaeyAudioAfter(engine::Ref<SoundPlayer> currentAudio, engine::Ref<SoundPlayer> newAudio,
-                                               float deltaTime) {
+// The first check is made at once; a looping sound never stops, so what follows it never plays.
+engine::Routine IAudioManager::PlaeyAudioAfter(engine::Ref<engine::AudioSource> currentAudio,
+                                               engine::Ref<engine::AudioSource> newAudio, float deltaTime) {
     while (currentAudio && currentAudio->isPlaying() && newAudio) co_await engine::WaitForNextFrame();
     if (!newAudio) co_return;
     co_await engine::WaitForSeconds(deltaTime);

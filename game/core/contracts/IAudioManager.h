@@ -1,34 +1,33 @@
 #pragma once
 // Hands out ready sound players for the game's sounds; the caller plays, stops and loops them.
-#include "engine/assets/Asset.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
-#include "game/core/contracts/SoundPlayer.h"
 
 namespace Duvevidi::Audio {
 
-class AudioClip;  // a clip of the engine's audio
+class AudioConfig;  // the game's clips
 
 class IAudioManager : public engine::Component {
 public:
-    engine::Ref<engine::Asset> audioConfig;  // an AudioConfig
+    engine::Ref<AudioConfig> audioConfig;
 
     void Reflect(engine::Reflector& r) override;
 
-    virtual SoundPlayer* GetAudio(const AudioClip* audioClip) = 0;
-    virtual SoundPlayer* GetRunnerBackMusic() = 0;
-    virtual SoundPlayer* GetUIButtons() = 0;
-    virtual SoundPlayer* GetSkinStoreJumping() = 0;
-    virtual SoundPlayer* GetDamages() = 0;
-    virtual SoundPlayer* GetCoinsDroppings() = 0;
+    virtual engine::AudioSource* GetAudio(engine::AudioClip* audioClip) = 0;
+    virtual engine::AudioSource* GetRunnerBackMusic() = 0;
+    virtual engine::AudioSource* GetUIButtons() = 0;
+    virtual engine::AudioSource* GetSkinStoreJumping() = 0;
+    virtual engine::AudioSource* GetDamages() = 0;
+    virtual engine::AudioSource* GetCoinsDroppings() = 0;
 
     // Plays `newAudio` `deltaTime` seconds after `currentAudio` has stopped; returns at once.
-    void PlaeyAfter(SoundPlayer* currentAudio, SoundPlayer* newAudio, float deltaTime);
+    void PlaeyAfter(engine::AudioSource* currentAudio, engine::AudioSource* newAudio, float deltaTime);
 
 private:
-    engine::Routine PlaeyAudioAfter(engine::Ref<SoundPlayer> currentAudio, engine::Ref<SoundPlayer> newAudio,
-                                    float deltaTime);
+    engine::Routine PlaeyAudioAfter(engine::Ref<engine::AudioSource> currentAudio,
+                                    engine::Ref<engine::AudioSource> newAudio, float deltaTime);
 };
 
 }  // namespace Duvevidi::Audio

@@ -4,7 +4,7 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/Component.h"
 #include "game/core/contracts/IAdsManager.h"
-#include "game/core/contracts/ITutorialManager.h"
+#include "game/tutorial/ITutorialManager.h"
 
 namespace Plenko {
 

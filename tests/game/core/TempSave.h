@@ -9,7 +9,6 @@
 
 #include "engine/persistence/MemorySettingsStore.h"
 #include "engine/persistence/Prefs.h"
-#include "support/TempAssets.h"
 #include "support/TempFolder.h"
 
 namespace Duvevidi::testing {

@@ -15,6 +15,7 @@
 #include "game/core/records/SkinParameters.h"
 #include "game/core/records/StoreData.h"
 #include "game/store/StoreConfig.h"
+#include "game/tutorial/TutorialHelpers.h"
 
 namespace Duvevidi::UI {
 
@@ -22,10 +23,13 @@ class IRunnerMainUI : public engine::Component {
 public:
     engine::Ref<RunConfig> runConfig;
     engine::Ref<Store::StoreConfig> storeConfig;
+    engine::Ref<Tutorials::RunnerTutorialHelper> runnerTutorialHelper;  // the tutorials' anchors
     SkinParameters skinParameters;
     std::vector<int> unlockedColorsIndexes;
 
     void Reflect(engine::Reflector& r) override;
+
+    Tutorials::RunnerTutorialHelper* GetRunnerTutorialHelper() const { return runnerTutorialHelper.get(); }
 
     engine::Event<> OnContinueButton;
     engine::Event<> OnTapButton;
@@ -39,7 +43,8 @@ public:
     engine::Event<> OnPrivacyPolicyButton;
     engine::Event<> OnSettingsDataChanged;
 
-    virtual void Init(std::shared_ptr<StoreData> storeData, LevelData levelData) = 0;
+    // Takes the record's skin choice and the unlocked colours in catalogue order.
+    virtual void Init(std::shared_ptr<StoreData> storeData, LevelData levelData);
     virtual void SetSettingsData(std::shared_ptr<SettingsData> settingsData) = 0;
     virtual void Continue() = 0;
     virtual void OpenLostScreen() = 0;

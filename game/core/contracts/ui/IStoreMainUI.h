@@ -1,6 +1,7 @@
 #pragma once
 // The store screen: two tabs of cells with their unlock and video buttons.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -10,6 +11,8 @@
 #include "game/core/records/StoreData.h"
 #include "game/core/records/StoreTabType.h"
 #include "game/store/StoreConfig.h"
+#include "game/tutorial/TutorialHelpers.h"
+#include "game/ui/StoreTabGroupUI.h"
 
 namespace Duvevidi::UI {
 
@@ -19,6 +22,8 @@ class StoreItemUI;
 class IStoreMainUI : public engine::Component {
 public:
     engine::Ref<Store::StoreConfig> storeConfig;
+    std::vector<StoreTabGroupUI> storeTabs;  // in display order
+    engine::Ref<Tutorials::StoreTutorialHelper> storeTutorialHelper;  // the tutorials' anchors
     SkinParameters skinParameters;
     std::shared_ptr<StoreData> storeData;  // set by the main UI before Init
 
@@ -35,6 +40,9 @@ public:
     virtual void SetPlayerData(std::shared_ptr<PlayerData> playerData) = 0;
 
     void SetStoreData(std::shared_ptr<StoreData> value) { storeData = std::move(value); }
+    Tutorials::StoreTutorialHelper* GetStoreTutorialHelper() const { return storeTutorialHelper.get(); }
+    // Opens the tab at `tabIndex` with the record and the catalogue, and closes the others.
+    void Swichtabs(int tabIndex, Store::StoreConfig* catalogue);
 };
 
 }  // namespace Duvevidi::UI

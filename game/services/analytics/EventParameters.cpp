@@ -1,0 +1,44 @@
+#include "game/services/analytics/EventParameters.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Plenko::Analytics {
+namespace {
+
+struct TextOf {
+    std::string operator()(const std::string& s) const { return s; }
+    std::string operator()(std::int32_t i) const { return std::to_string(i); }
+    std::string operator()(bool b) const { return b ? "True" : "False"; }
+    std::string operator()(float f) const {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.7G", static_cast<double>(f));
+        return text;
+    }
+};
+
+double ShortestDecimal(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+}  // namespace
+
+std::string DefaultText(const AnalyticsValue& value) { return std::visit(TextOf{}, value); }
+
+nlohmann::ordered_json JsonValues(const EventParameters& parameters) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : parameters) {
+        nlohmann::ordered_json& slot = values[name];
+        std::visit([&slot](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) slot = ShortestDecimal(v);
+            else slot = v;
+        }, value);
+    }
+    return values;
+}
+
+}  // namespace Plenko::Analytics

@@ -1,0 +1,5 @@
+#include "game/tutorial/TutorialsHand.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE(Duvevidi::Tutorials::TutorialsHand, "TutorialsHand")

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/BlobShadow.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+class RenderDrawListTest : public ::testing::Test {
+protected:
+    MeshRenderer* Box(const Vec3& at, Material* material, PrimitiveType shape = PrimitiveType::Box) {
+        GameObject* go = scene.CreateGameObject("box");
+        go->transform()->position(at);
+        go->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMesh(shape);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->sharedMaterial(material);
+        return r;
+    }
+    DrawList Collect() {
+        DrawList list(ViewPoint{});
+        CollectDraws(scene.GetSubsystem<RenderWorld>(), list);
+        return list;
+    }
+    Scene scene;
+    Material red, green, glass;
+    void SetUp() override {
+        red.color = {1, 0, 0, 1};
+        green.color = {0, 1, 0, 1};
+        glass.transparent = true;
+    }
+};
+
+TEST_F(RenderDrawListTest, SameMeshAndMaterialShareOneInstancedDraw) {
+    for (int i = 0; i < 10; ++i) Box({i, 0, 5}, &red);
+    for (int i = 0; i < 3; ++i) Box({i, 1, 5}, &green);
+    Box({0, 2, 5}, &red, PrimitiveType::Sphere);
+    MeshRenderer* hidden = Box({0, 3, 5}, &red);
+    hidden->enabled(false);
+    Box({0, 4, 5}, &red)->gameObject()->SetActive(false);
+
+    DrawList list = Collect();
+    ASSERT_EQ(list.opaque().size(), 3u);
+    EXPECT_EQ(list.opaque()[0].instances.size(), 10u);
+    EXPECT_EQ(list.opaque()[1].instances.size(), 3u);
+    EXPECT_EQ(list.opaque()[2].instances.size(), 1u);
+    EXPECT_EQ(list.transparent().size(), 0u);
+}
+
+TEST_F(RenderDrawListTest, SeeThroughDrawsGoFarToNearAfterTheOpaqueOnes) {
+    Box({0, 0, 2}, &glass);
+    Box({0, 0, 9}, &glass);
+    Box({0, 0, 5}, &glass);
+    Box({0, 0, 1}, &red);
+    DrawList list = Collect();
+    ASSERT_EQ(list.opaque().size(), 1u);
+    std::vector<float> order;
+    for (const auto& b : list.transparent())
+        for (const auto& inst : b.instances) order.push_back(inst.model[3].z);
+    EXPECT_EQ(order, (std::vector<float>{9, 5, 2}));
+}
+
+TEST_F(RenderDrawListTest, MasksShadowsAndSpritesHaveTheirOwnPasses) {
+    auto shape = Sprite::Generate(SpriteShape::Splash, {100, 100});
+    GameObject* splash = scene.CreateGameObject("splash");
+    auto* picture = splash->AddComponent<SpriteRenderer>();
+    picture->sprite = shape.get();
+    picture->maskInteraction = MaskInteraction::VisibleInsideMask;
+    auto* mask = splash->AddComponent<SpriteMask>();
+    mask->sprite = shape.get();
+    scene.CreateGameObject("runner")->AddComponent<BlobShadow>();
+
+    DrawList list = Collect();
+    ASSERT_EQ(list.masks().size(), 1u);
+    EXPECT_GT(list.masks()[0].look.alphaCutoff, 0.0f);
+    ASSERT_EQ(list.shadows().size(), 1u);
+    ASSERT_EQ(list.transparent().size(), 1u);
+    EXPECT_EQ(list.transparent()[0].mask, MaskInteraction::VisibleInsideMask);
+    EXPECT_FALSE(list.transparent()[0].cullBackFaces);
+    EXPECT_NEAR(picture->bounds().extents.x, 0.5f, 1e-4f) << "100 pixels at 100 pixels per unit";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UISystem.h"
+#include "tests/engine/ui/UIFixture.h"
+
+namespace engine::uitest {
+namespace {
+
+using LayoutTest = UIFixture;
+
+std::vector<RectTransform*> AddCells(UIWorld& world, RectTransform& parent, int count, Vec2 size = Vec2(10, 10)) {
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < count; ++i)
+        cells.push_back(&world.Element("cell" + std::to_string(i), parent, Rect::FromMinSize(Vec2(0), size)));
+    return cells;
+}
+
+TEST_F(LayoutTest, GridPlacesCellsRowByRowFromTheTopLeft) {
+    RectTransform& panel = Element("panel", root(), R(100, 100, 700, 1000));  // top edge at 1100
+    auto* grid = panel.gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = Vec2(200, 100);
+    grid->spacing = Vec2(10, 20);
+    grid->padding = Padding{5, 0, 7, 0};
+    grid->constraint = GridConstraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    auto cells = AddCells(*this, panel, 7);
+    cells[5]->gameObject()->SetActive(false);  // inactive cells take no place
+    scene.GetSubsystem<UISystem>().UpdateLayout();
+    struct Case { int cell; Rect expected; };
+    const Case cases[] = {
+        {0, R(105, 993, 200, 100)},
+        {1, R(315, 993, 200, 100)},
+        {2, R(525, 993, 200, 100)},
+        {3, R(105, 873, 200, 100)},
+        {6, R(525, 873, 200, 100)},  // takes the sixth place
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(cells[static_cast<std::size_t>(c.cell)]->CanvasRect(), c.expected);
+    }
+    EXPECT_EQ(grid->PreferredLayoutSize(), Vec2(5 + 3 * 200 + 2 * 10, 7 + 2 * 100 + 20));
+
+    grid->constraint = GridConstraint::Flexible;  // as many columns as fit 695 units: 3
+    EXPECT_EQ(grid->ColumnCount(6), 3);
+    grid->childAlignment = TextAnchor::UpperCenter;
+    grid->constraint = GridConstraint::FixedColumnCount;
+    grid->constraintCount = 2;
+    grid->LayoutNow();
+    // Two columns of 410 centred in the 695 padded width.
+    EXPECT_EQ(cells[0]->CanvasRect(), R(105 + (695 - 410) / 2.0f, 993, 200, 100));
+}
+
+TEST_F(LayoutTest, LinearGroupsStackChildrenWithSpacing) {
+    RectTransform& column = Element("column", root(), R(0, 0, 300, 1000));
+    auto* vertical = column.gameObject()->AddComponent<VerticalLayoutGroup>();
+    vertical->spacing = 10;
+    vertical->padding = Padding{20, 20, 5, 0};
+    RectTransform& a = Element("a", column, R(0, 0, 50, 50));
+    RectTransform& b = Element("b", column, R(0, 0, 50, 80));
+    vertical->LayoutNow();
+    EXPECT_EQ(a.CanvasRect(), R(20, 945, 260, 50));
+    EXPECT_EQ(b.CanvasRect(), R(20, 855, 260, 80));
+    EXPECT_EQ(vertical->PreferredLayoutSize(), Vec2(40 + 260, 5 + 50 + 10 + 80));
+
+    RectTransform& row = Element("row", root(), R(0, 0, 1000, 100));
+    auto* horizontal = row.gameObject()->AddComponent<HorizontalLayoutGroup>();
+    horizontal->spacing = 8;
+    horizontal->childForceExpand = false;
+    horizontal->childAlignment = TextAnchor::MiddleRight;
+    RectTransform& c = Element("c", row, R(0, 0, 100, 40));
+    RectTransform& d = Element("d", row, R(0, 0, 60, 80));
+    horizontal->LayoutNow();
+    EXPECT_EQ(c.CanvasRect(), R(1000 - 168, 30, 100, 40));
+    EXPECT_EQ(d.CanvasRect(), R(1000 - 60, 10, 60, 80));
+}
+
+class ScrollTest : public UIFixture {
+protected:
+    ScrollTest() {
+        // A 400-high view at (100, 100) over a column of 10 cells of 100 with 10 apart.
+        RectTransform& viewRect = Element("view", root(), R(100, 100, 300, 400));
+        viewRect.gameObject()->AddComponent<Image>();
+        viewRect.gameObject()->AddComponent<RectMask2D>();
+        view = viewRect.gameObject()->AddComponent<ScrollRect>();
+        content = &EnsureRectTransform(*scene.CreateGameObject("content", &viewRect));
+        content->Set(Vec2(0, 1), Vec2(1, 1), Vec2(0.5f, 1), Vec2(0), Vec2(0, 0));
+        auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
+        grid->cellSize = Vec2(300, 100);
+        grid->spacing = Vec2(0, 10);
+        grid->constraint = GridConstraint::FixedColumnCount;
+        grid->constraintCount = 1;
+        content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+        cells = AddCells(*this, *content, 10);
+        view->content = content;
+        scene.Step(1.0f / 60);
+    }
+    float ContentTop() const { return content->CanvasRect().max.y; }
+
+    ScrollRect* view;
+    RectTransform* content;
+    std::vector<RectTransform*> cells;
+};
+
+TEST_F(ScrollTest, DraggingScrollsWithinTheEnds) {
+    view->inertia = false;
+    EXPECT_FLOAT_EQ(content->rect().height(), 10 * 100 + 9 * 10);
+    EXPECT_FLOAT_EQ(ContentTop(), 500);
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1);
+
+    Press(Vec2(200, 200));
+    Move(Vec2(200, 215));  // past the drag threshold
+    Move(Vec2(200, 515));
+    EXPECT_FLOAT_EQ(ContentTop(), 500 + 315);
+    EXPECT_FLOAT_EQ(cells[3]->CanvasRect().max.y, 815 - 330);
+    Move(Vec2(200, 2000));  // far past the end: the bottom stops at the view's bottom
+    EXPECT_FLOAT_EQ(content->CanvasRect().min.y, 100);
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0);
+    Release(Vec2(200, 2000));
+    scene.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(content->CanvasRect().min.y, 100);
+
+    view->verticalNormalizedPosition(1);
+    EXPECT_FLOAT_EQ(ContentTop(), 500);
+}
+
+TEST_F(ScrollTest, AGlideAfterReleaseSlowsDownAndStopsAtAnEnd) {
+    auto fling = [&](float unitsInLastFrame) {
+        Press(Vec2(200, 200));
+        Move(Vec2(200, 220));
+        Move(Vec2(200, 220 + unitsInLastFrame));
+        Release(Vec2(200, 220 + unitsInLastFrame));
+    };
+    fling(10);  // 600 a second: glides about 300 more, short of the end
+    const float atRelease = ContentTop();
+    scene.Step(1.0f / 60);
+    const float firstStep = ContentTop() - atRelease;
+    scene.Step(1.0f / 60);
+    EXPECT_GT(firstStep, ContentTop() - atRelease - firstStep);  // slower each frame
+    for (int i = 0; i < 600; ++i) scene.Step(1.0f / 60);
+    EXPECT_EQ(view->velocity(), Vec2(0));
+    EXPECT_LT(content->CanvasRect().min.y, 100);
+
+    fling(60);  // far enough to hit the end, where it stops
+    for (int i = 0; i < 600; ++i) scene.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(content->CanvasRect().min.y, 100);
+    EXPECT_EQ(view->velocity(), Vec2(0));
+}
+
+TEST_F(ScrollTest, ADragOverAButtonDoesNotClickIt) {
+    int clicks = 0;
+    cells[0]->gameObject()->AddComponent<Image>();
+    cells[0]->gameObject()->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    const Vec2 onCell(200, 450);
+    Tap(onCell);
+    EXPECT_EQ(clicks, 1);
+    Press(onCell);
+    Move(onCell + Vec2(0, 30));
+    Move(onCell);
+    Release(onCell);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace engine::uitest
