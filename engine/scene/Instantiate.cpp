@@ -6,23 +6,29 @@
 
 namespace engine {
 
-void ObjectCloner::CopyFields(const Object& from, Object& to) {
-    const TypeInfo* type = TypeRegistry::Of(from);
-    if (!type) return;
+namespace {
+void CopyFieldsOf(const TypeInfo& type, const Object& from, Object& to) {
     auto& src = const_cast<Object&>(from);
-    for (const auto& f : type->Fields()) f.ops->assign(FieldAddress(to, f), FieldAddress(src, f));
+    for (const auto& f : type.Fields()) f.ops->assign(FieldAddress(to, f), FieldAddress(src, f));
+}
+void RemapFieldsOf(const TypeInfo& type, Object& object, const RemapTable& table) {
+    for (const auto& f : type.Fields())
+        if (f.ops->remap) f.ops->remap(FieldAddress(object, f), table);
+}
+}  // namespace
+
+void ObjectCloner::CopyFields(const Object& from, Object& to) {
+    if (const TypeInfo* type = TypeRegistry::Of(from)) CopyFieldsOf(*type, from, to);
 }
 
 void ObjectCloner::RemapFields(Object& object, const RemapTable& table) {
-    const TypeInfo* type = TypeRegistry::Of(object);
-    if (!type) return;
-    for (const auto& f : type->Fields())
-        if (f.ops->remap) f.ops->remap(FieldAddress(object, f), table);
+    if (const TypeInfo* type = TypeRegistry::Of(object)) RemapFieldsOf(*type, object, table);
 }
 
 GameObject* ObjectCloner::CloneTree(const GameObject& original, Scene& target, Transform* parent, RemapTable& table,
-                                    std::vector<Object*>& copies) {
+                                    std::vector<Copy>& copies) {
     GameObject* copy = target.CreateGameObject(original.name(), parent);
+    copy->components_.reserve(original.components().size());
     copy->tag(original.tag());
     copy->layer(original.layer());
     copy->activeSelf_ = original.activeSelf();
@@ -43,11 +49,17 @@ GameObject* ObjectCloner::CloneTree(const GameObject& original, Scene& target, T
             auto created = type->Create();
             made = static_cast<Component*>(created.release());
             made->enabled_ = c->enabled();
-            copy->AddComponent(std::unique_ptr<Component>(made));
+            if (c.get() == original.transform()) {
+                copy->AddComponent(std::unique_ptr<Component>(made));  // a derived transform takes over
+            } else {
+                made->gameObject_ = copy;
+                copy->components_.emplace_back(made);
+                target.OnComponentAdded(*made);
+            }
         }
-        CopyFields(*c, *made);
+        if (type) CopyFieldsOf(*type, *c, *made);
         table[c.get()] = made;
-        copies.push_back(made);
+        copies.push_back({made, type});
     }
     for (Transform* child : original.transform()->rawChildren())
         if (child->gameObject()->IsAlive()) CloneTree(*child->gameObject(), target, copy->transform(), table, copies);
@@ -57,12 +69,14 @@ GameObject* ObjectCloner::CloneTree(const GameObject& original, Scene& target, T
 GameObject* ObjectCloner::Clone(const GameObject& original, Scene& target, Transform* parent, RemapTable* tableOut) {
     RemapTable local;
     RemapTable& table = tableOut ? *tableOut : local;
-    std::vector<Object*> copies;
+    std::vector<Copy> copies;
+    copies.reserve(16);
+    if (table.empty()) table.reserve(32);
     target.SuspendActivation();
     GameObject* root = CloneTree(original, target, parent, table, copies);
-    for (Object* o : copies) {
-        RemapFields(*o, table);
-        o->OnValidate();
+    for (auto [copy, type] : copies) {
+        if (type) RemapFieldsOf(*type, *copy, table);
+        copy->OnValidate();
     }
     target.ResumeActivation(*root);
     return root;

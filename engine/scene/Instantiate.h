@@ -8,6 +8,7 @@
 namespace engine {
 
 class Scene;
+class TypeInfo;
 
 class ObjectCloner {
 public:
@@ -19,8 +20,10 @@ public:
     static void RemapFields(Object& object, const RemapTable& table);
 
 private:
+    // A copy with its registered type (null for a transform without one), looked up once.
+    using Copy = std::pair<Object*, const TypeInfo*>;
     static GameObject* CloneTree(const GameObject& original, Scene& target, Transform* parent, RemapTable& table,
-                                 std::vector<Object*>& copies);
+                                 std::vector<Copy>& copies);
 };
 
 // With no parent: at the root with the original's local pose. With a parent: under it with the

@@ -99,16 +99,16 @@ void Scene::Deactivate(Component& c) {
 void Scene::RefreshActivation(GameObject& root) {
     if (activationSuspended_ > 0) return;
     std::vector<GameObject*> changed;
-    std::function<void(GameObject&)> mark = [&](GameObject& go) {
+    auto mark = [&](auto& self, GameObject& go) -> void {
         GameObject* parent = go.transform_->parentObject();
         bool should = IsLive() && go.IsAlive() && go.activeSelf_ &&
                       (parent ? parent->activeInHierarchy_ : go.transform_->parent_ == nullptr);
         if (should == go.activeInHierarchy_) return;
         go.activeInHierarchy_ = should;
         changed.push_back(&go);
-        for (Transform* child : go.transform_->children_) mark(*child->gameObject());
+        for (Transform* child : go.transform_->children_) self(self, *child->gameObject());
     };
-    mark(root);
+    mark(mark, root);
     for (GameObject* go : changed) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];

@@ -1,6 +1,6 @@
 #include "game/runner/finalroad/PlaceLadder.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace Duvevidi::Runner {
 
@@ -11,9 +11,9 @@ std::vector<float> PlaceValues(float value) {
 }
 
 std::string PlaceLabel(float value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "x %.1f", static_cast<double>(value));
-    return text;
+    char text[48] = "x ";
+    auto [end, failed] = std::to_chars(text + 2, text + sizeof text, value, std::chars_format::fixed, 1);
+    return std::string(text, failed == std::errc() ? end : text + 2);
 }
 
 engine::Color PassedColor(const std::vector<engine::Color>& colors, float maxValue, float value,
