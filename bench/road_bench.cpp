@@ -52,8 +52,8 @@ void BM_CreateRoadTo100(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateRoadTo100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
 
-// What the next frame asks of the CPU before drawing: every label's glyphs and the batches.
-void BM_DrawsAfterCreateRoad(benchmark::State& state) {
+// Times `measure` on a scene whose final road was just built (the build itself is not timed).
+template <class Measure> void AfterCreateRoad(benchmark::State& state, Measure measure) {
     for (auto _ : state) {
         state.PauseTiming();
         auto road = std::make_unique<FinalRoadScene>();
@@ -64,33 +64,28 @@ void BM_DrawsAfterCreateRoad(benchmark::State& state) {
         float length = 0;
         road->manager->CreateRoad(100, length);
         state.ResumeTiming();
-        engine::DrawList list(engine::ViewPoint{});
-        engine::CollectDraws(road->scene->GetSubsystem<engine::RenderWorld>(), list);
-        benchmark::DoNotOptimize(list.batchCount());
+        measure(*road);
         state.PauseTiming();
         road.reset();
         state.ResumeTiming();
     }
 }
+
+// What the next frame asks of the CPU before drawing: every label's glyphs and the batches.
+void BM_DrawsAfterCreateRoad(benchmark::State& state) {
+    AfterCreateRoad(state, [](FinalRoadScene& road) {
+        engine::DrawList list(engine::ViewPoint{});
+        engine::CollectDraws(road.scene->GetSubsystem<engine::RenderWorld>(), list);
+        benchmark::DoNotOptimize(list.batchCount());
+    });
+}
 BENCHMARK(BM_DrawsAfterCreateRoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
 
 // The physics step of the next frame takes the new colliders into the world.
 void BM_PhysicsStepAfterCreateRoad(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto road = std::make_unique<FinalRoadScene>();
-        if (!road->manager) {
-            state.SkipWithError("Game/FinalRoad did not load");
-            break;
-        }
-        float length = 0;
-        road->manager->CreateRoad(100, length);
-        state.ResumeTiming();
-        road->scene->GetSubsystem<engine::PhysicsWorld>().Simulate(1.0f / 60);
-        state.PauseTiming();
-        road.reset();
-        state.ResumeTiming();
-    }
+    AfterCreateRoad(state, [](FinalRoadScene& road) {
+        road.scene->GetSubsystem<engine::PhysicsWorld>().Simulate(1.0f / 60);
+    });
 }
 BENCHMARK(BM_PhysicsStepAfterCreateRoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
 
