@@ -54,8 +54,8 @@ public:
     engine::Event<RunnerRestult, LevelData> OnPlayerFinished;
     engine::Event<RunnerRestult, BattleRestult, LevelData> OnBattlerEnded;
     engine::Event<Player::IPlayerManager*, CoinManager*> OnPlayerCollectCoin;
-    // The crowd has gathered at the end of the road.
-    virtual void OnPlayerCollectedFriends(Player::IPlayerManager* playerManager) = 0;
+    // The crowd has gathered at the end of the road; tells the arena.
+    virtual void OnPlayerCollectedFriends(Player::IPlayerManager* playerManager);
     virtual void OnPlayerLost(Player::IPlayerManager* playerManager) = 0;
 };
 
