@@ -139,10 +139,10 @@ TEST_F(LevelOneRun, FromTheFirstTapToAWonEnd) {
     EXPECT_EQ(prefs.GetInt("PassedLevelsCount", 0), 1);
 }
 
-// Straight down the middle the runner meets the saw before any cluster.
-TEST_F(LevelOneRun, AFingerThatDoesNotSteerLosesOnTheRoad) {
+// Between the clusters and then into the saw's half of the road, where the blade is wherever it is.
+TEST_F(LevelOneRun, AFingerThatSteersBadlyLosesOnTheRoad) {
     Start();
-    RunUntil("OnEnd", 30, [](float) { return 0.0f; });
+    RunUntil("OnEnd", 30, [](float z) { return z < 80 ? 0.0f : -1.5f; });
     EXPECT_EQ(events, (std::vector<std::string>{"OnStartRun", "OnRunnerRestultChanged", "OnDidnotRunToTheFinish",
                                                 "OnRunnerRestult", "OnEnd"}));
     EXPECT_FALSE(final.isWin);
