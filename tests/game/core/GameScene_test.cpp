@@ -1,0 +1,80 @@
+// The game's own scene as a player meets it: the splash, level 1 with its runner panel, and a
+// finger on the start screen that sets the runner going.
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/persistence/MemorySettingsStore.h"
+#include "engine/persistence/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/GameManager.h"
+#include "game/player/IPlayerManager.h"
+#include "game/runner/arena/IArenaManager.h"
+#include "game/runner/level/SimpleLevelManager.h"
+#include "game/tutorial/SimpleTutorialManager.h"
+#include "game/ui/SimpleRunnerMainUI.h"
+
+namespace Duvevidi::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class GameScene : public ::testing::Test {
+protected:
+    GameScene() {
+        engine::Resources::Clear();
+        engine::Random::Seed(1);
+        engine::Prefs::Use(&prefs);
+        scene.input().SetScreenSize(540, 960);
+    }
+    ~GameScene() override { engine::Prefs::Use(nullptr); }
+
+    void Seconds(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) scene.Step(kFrame);
+    }
+    // A finger put down on `element`'s middle and kept there.
+    void PressOn(const engine::Component& element) {
+        scene.GetSubsystem<engine::UISystem>().UpdateLayout();
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(element.transform());
+        ASSERT_NE(rect, nullptr) << element.name() << " is not on the screen";
+        scene.input().Queue({engine::PointerEvent::Type::Down, rect->ScreenRect().center()});
+    }
+
+    engine::MemorySettingsStore prefs;
+    engine::LogCapture log;
+    engine::Scene scene;
+};
+
+TEST_F(GameScene, OpensLevelOneAndAFingerOnTheStartScreenSetsTheRunnerGoing) {
+    ASSERT_TRUE(engine::LoadScene(scene, "Scenes/Game"));
+    Seconds(2.0f);  // the splash
+    auto* game = scene.FindObjectOfType<GameManager>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->gameState, GameState::Runner);
+    auto* panel = dynamic_cast<UI::SimpleRunnerMainUI*>(game->container->mainUI->GetRunnerUI());
+    ASSERT_NE(panel, nullptr) << "the runner panel is made for the level";
+    ASSERT_NE(panel->GetRunnerTutorialHelper(), nullptr);
+    EXPECT_NE(panel->GetRunnerTutorialHelper()->GetTutorialVideoButton(), nullptr);
+    Runner::IRunnerManager& runner = *game->container->runnerManager;
+    ASSERT_TRUE(runner.arenaManager);
+    auto* level = runner.arenaManager->gameObject()->GetComponentInChildren<Runner::SimpleLevelManager>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->gameObject()->name(), "Level_01");
+    auto* tutorials = scene.FindObjectOfType<Plenko::Tutorials::SimpleTutorialManager>();
+    ASSERT_NE(tutorials, nullptr) << "the first tutorial group is still to come";
+    EXPECT_FALSE(tutorials->GetBack()->gameObject()->activeSelf());
+
+    const float startZ = runner.playerManager->transform()->position().z;
+    PressOn(*panel->tapButton);
+    Seconds(1.0f);
+    EXPECT_FALSE(panel->startScene->activeSelf());
+    EXPECT_GT(runner.playerManager->transform()->position().z, startZ + 5) << "the held finger runs the runner";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace Duvevidi::testing
