@@ -1,5 +1,5 @@
-// The game's own scene as a player meets it: the splash, level 1 with its runner panel, and a
-// finger on the start screen that sets the runner going.
+// The game's own scene as a player meets it: the splash, level 1 with its runner panel, a finger
+// on the start screen that sets the runner going, and the store opened from the start screen.
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
@@ -17,6 +17,7 @@
 #include "game/runner/level/SimpleLevelManager.h"
 #include "game/tutorial/SimpleTutorialManager.h"
 #include "game/ui/SimpleRunnerMainUI.h"
+#include "game/ui/SimpleStoreMainUI.h"
 
 namespace Duvevidi::testing {
 namespace {
@@ -33,29 +34,46 @@ protected:
     }
     ~GameScene() override { engine::Prefs::Use(nullptr); }
 
+    // Loads the scene and waits out the splash.
+    void Open() {
+        ASSERT_TRUE(engine::LoadScene(scene, "Scenes/Game"));
+        Seconds(2.0f);
+        game = scene.FindObjectOfType<GameManager>();
+        ASSERT_NE(game, nullptr);
+    }
     void Seconds(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) scene.Step(kFrame);
     }
-    // A finger put down on `element`'s middle and kept there.
-    void PressOn(const engine::Component& element) {
+    engine::Vec2 Middle(const engine::Component& element) {
         scene.GetSubsystem<engine::UISystem>().UpdateLayout();
         const auto* rect = dynamic_cast<const engine::RectTransform*>(element.transform());
-        ASSERT_NE(rect, nullptr) << element.name() << " is not on the screen";
-        scene.input().Queue({engine::PointerEvent::Type::Down, rect->ScreenRect().center()});
+        EXPECT_NE(rect, nullptr) << element.name() << " is not on the screen";
+        return rect ? rect->ScreenRect().center() : engine::Vec2{};
+    }
+    // A finger put down on `element` and kept there.
+    void PressOn(const engine::Component& element) {
+        scene.input().Queue({engine::PointerEvent::Type::Down, Middle(element)});
+    }
+    void Tap(const engine::Component& element) {
+        const engine::Vec2 at = Middle(element);
+        scene.input().Queue({engine::PointerEvent::Type::Down, at});
+        scene.input().Queue({engine::PointerEvent::Type::Up, at});
+        Seconds(0.2f);
+    }
+    UI::SimpleRunnerMainUI* RunnerPanel() const {
+        return dynamic_cast<UI::SimpleRunnerMainUI*>(game->container->mainUI->GetRunnerUI());
     }
 
     engine::MemorySettingsStore prefs;
     engine::LogCapture log;
     engine::Scene scene;
+    GameManager* game = nullptr;
 };
 
 TEST_F(GameScene, OpensLevelOneAndAFingerOnTheStartScreenSetsTheRunnerGoing) {
-    ASSERT_TRUE(engine::LoadScene(scene, "Scenes/Game"));
-    Seconds(2.0f);  // the splash
-    auto* game = scene.FindObjectOfType<GameManager>();
-    ASSERT_NE(game, nullptr);
+    Open();
     EXPECT_EQ(game->gameState, GameState::Runner);
-    auto* panel = dynamic_cast<UI::SimpleRunnerMainUI*>(game->container->mainUI->GetRunnerUI());
+    UI::SimpleRunnerMainUI* panel = RunnerPanel();
     ASSERT_NE(panel, nullptr) << "the runner panel is made for the level";
     ASSERT_NE(panel->GetRunnerTutorialHelper(), nullptr);
     EXPECT_NE(panel->GetRunnerTutorialHelper()->GetTutorialVideoButton(), nullptr);
@@ -73,6 +91,23 @@ TEST_F(GameScene, OpensLevelOneAndAFingerOnTheStartScreenSetsTheRunnerGoing) {
     Seconds(1.0f);
     EXPECT_FALSE(panel->startScene->activeSelf());
     EXPECT_GT(runner.playerManager->transform()->position().z, startZ + 5) << "the held finger runs the runner";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GameScene, TheStoreOpensFromTheStartScreenAndLeadsBackToTheLevel) {
+    Open();
+    Tap(*RunnerPanel()->shopButton);
+    EXPECT_EQ(game->gameState, GameState::Store);
+    auto* store = dynamic_cast<UI::SimpleStoreMainUI*>(game->container->mainUI->GetStoreUI());
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(store->GetStoreTutorialHelper(), nullptr);
+    EXPECT_NE(store->GetStoreTutorialHelper()->GetTutorialUnlockButton(), nullptr);
+    EXPECT_FALSE(game->container->runnerManager->arenaManager) << "the level is left for the store";
+
+    Tap(*store->backButton);
+    EXPECT_EQ(game->gameState, GameState::Runner);
+    ASSERT_NE(RunnerPanel(), nullptr);
+    EXPECT_TRUE(game->container->runnerManager->arenaManager);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
