@@ -84,7 +84,10 @@ TEST_F(GameScene, OpensLevelOneAndAFingerOnTheStartScreenSetsTheRunnerGoing) {
     EXPECT_EQ(level->gameObject()->name(), "Level_01");
     auto* tutorials = scene.FindObjectOfType<Plenko::Tutorials::SimpleTutorialManager>();
     ASSERT_NE(tutorials, nullptr) << "the first tutorial group is still to come";
-    EXPECT_FALSE(tutorials->GetBack()->gameObject()->activeSelf());
+    const engine::RectTransform& back = *tutorials->GetBack();
+    EXPECT_FALSE(back.gameObject()->activeSelf());
+    EXPECT_EQ(back.parent(), game->container->mainUI->transform());
+    EXPECT_EQ(back.GetSiblingIndex(), back.parent()->childCount() - 1) << "the overlay is drawn above every screen";
 
     const float startZ = runner.playerManager->transform()->position().z;
     PressOn(*panel->tapButton);
