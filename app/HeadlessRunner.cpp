@@ -35,12 +35,12 @@ bool ApplyReplay(AppOptions& options, InputRecording& replay) {
 }  // namespace
 
 int RunHeadless(const AppOptions& given) {
-    if (!given.screenshot.empty()) return RunScreenshot(given);
     AppOptions options = given;
     InputRecording replay;
     if (!options.replay.empty() && !ApplyReplay(options, replay)) return 1;
     if (options.date.empty()) options.date = engine::Clock::TodayUtc().ToString();
     engine::Clock::FixToday(engine::CalendarDate::Parse(options.date));
+    if (!options.screenshot.empty()) return RunScreenshot(options, replay);
 
     TraceOutput trace;
     if (!options.trace.empty() && !trace.Open(options.trace)) return 1;

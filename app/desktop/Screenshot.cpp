@@ -11,7 +11,7 @@
 
 namespace app {
 
-int RunScreenshot(const AppOptions& options) {
+int RunScreenshot(const AppOptions& options, const InputRecording& replay) {
     std::string error;
     auto context = engine::gl::OffscreenContext::Create(options.width, options.height, error);
     if (!context) {
@@ -21,15 +21,21 @@ int RunScreenshot(const AppOptions& options) {
     GameSession session;
     if (!session.Start(options)) return 1;
     engine::Scene& scene = session.scene();
+    int frame = 0;
+    auto nextFrame = [&] {
+        if (auto it = replay.events.find(++frame); it != replay.events.end())
+            for (const auto& e : it->second) scene.input().Queue(e);
+        session.Frame(options.frameTime);
+    };
     // Frames before the one that reaches the moment need no drawing.
-    while (scene.time().timeExact + options.frameTime < options.screenshotAt - 1e-6) session.Frame(options.frameTime);
+    while (scene.time().timeExact + options.frameTime < options.screenshotAt - 1e-6) nextFrame();
     auto& renderer = scene.GetSubsystem<engine::GlRenderer>();
     if (!renderer.ready()) {
         std::fprintf(stderr, "duvevidi: no screenshot: %s\n", renderer.error().c_str());
         return 1;
     }
     renderer.SetTarget(context->target());
-    session.Frame(options.frameTime);
+    nextFrame();
     if (!engine::WritePng(options.screenshot, *renderer.ReadPixels(), error)) {
         std::fprintf(stderr, "duvevidi: no screenshot: %s\n", error.c_str());
         return 1;

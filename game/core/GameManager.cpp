@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/GameTrace.h"
 
 namespace Duvevidi {
 
@@ -14,7 +15,7 @@ void GameManager::Reflect(engine::Reflector& r) {
 }
 
 void GameManager::Start() {
-    gameState = GameState::Start;
+    SetState(GameState::Start);
     container->Init();
     anlytics->Init();
     IDataManager& data = Data();
@@ -55,9 +56,14 @@ void GameManager::SubscribeStartUp() {
     SubscribeOnce(ui.GetShowSkinActions()->OnShowSkinBack, &GameManager::OnShowSkinBackButton);
 }
 
+void GameManager::SetState(GameState state) {
+    gameState = state;
+    GameTrace::State(state);
+}
+
 void GameManager::OpenRunner(int level) {
     if (gameState == GameState::Runner) return;
-    gameState = GameState::Runner;
+    SetState(GameState::Runner);
     SubscribeRunner();
     const LevelData levelData{0, 0, level};
     MainUI().InitRunnersUI(StoreRecord(), levelData, Player());
@@ -74,7 +80,7 @@ void GameManager::CloseRunner() {
 
 void GameManager::OnRunnerNextButton(bool next) {
     CloseRunner();
-    gameState = GameState::Start;
+    SetState(GameState::Start);
     engine::Resources::UnloadUnusedAssets();
     OpenRunner(Run().GetLevel(next));
     anlytics->OnNextButtonClick();
@@ -87,14 +93,14 @@ void GameManager::ContinueRunner() {
 
 void GameManager::OnRunnerShopButton() {
     CloseRunner();
-    gameState = GameState::Start;
+    SetState(GameState::Start);
     engine::Resources::UnloadUnusedAssets();
     OpnenStore();
 }
 
 void GameManager::OpnenStore() {
     if (gameState == GameState::Store) return;
-    gameState = GameState::Store;
+    SetState(GameState::Store);
     MainUI().InitShopUI(StoreRecord(), Player());
 }
 
@@ -110,14 +116,14 @@ void GameManager::CloseStore() {
 
 void GameManager::OpenShowSkinRoomButton() {
     CloseRunner();
-    gameState = GameState::Start;
+    SetState(GameState::Start);
     engine::Resources::UnloadUnusedAssets();
     OpenShowSkin();
 }
 
 void GameManager::OpenShowSkin() {
     if (gameState == GameState::ShowSkin) return;
-    gameState = GameState::ShowSkin;
+    SetState(GameState::ShowSkin);
     MainUI().InitShowSkinUI(container->showSkinManager->GetStoreData());
 }
 

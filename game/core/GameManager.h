@@ -79,6 +79,7 @@ private:
     void OnStoreAdvert(UI::StoreTabUI* tab);
     void PayStoreAdvert(StoreTabType tabType);
 
+    void SetState(GameState state);
     void SubscribeStartUp();
     void SubscribeRunner();
     void UnsubscribeRunner();

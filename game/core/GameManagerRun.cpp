@@ -1,6 +1,7 @@
 // The game manager's part in a run: the runner manager's events, the coins a level pays and the
 // analytics of a level's end.
 #include "game/core/GameManager.h"
+#include "game/core/GameTrace.h"
 #include "game/core/LevelRewards.h"
 
 namespace Duvevidi {
@@ -78,6 +79,7 @@ void GameManager::OnRunnerEnd(RunnerRestult run, LevelData level, BattleRestult 
         AddCoins(LevelRewards::LostOnRoad(run.runValue01, Run().GetCoinsForLevel()));
         SavePlayer();
     }
+    GameTrace::LevelEnd(run, level, battle);
     if (UI::IRunnerMainUI* screen = MainUI().GetRunnerUI()) screen->SetResultOnEnd(run, level, battle);
 }
 

@@ -67,18 +67,10 @@ protected:
         runner->GetComponent<Player::ZorvoPlayerManager>()->colorsConfig = &world.colours;
     }
 
-    // The arena template does not carry its battle yet: put the game's battle on its battle ground.
-    void PlaceTheBattle() {
-        engine::Transform* ground = manager->arenaManager->transform()->Find("Battle");
-        ASSERT_NE(ground, nullptr);
-        engine::Instantiate(engine::Resources::Load<engine::GameObject>("Battle/ZorvoBattle"), ground);
-    }
-
     void Start() {
         manager->StartRunner(world.store, &world.catalogue, LevelData{0, 0, 1});
         ASSERT_TRUE(manager->playerManager);
         UseTheWorldsCatalogue();
-        PlaceTheBattle();
         manager->TapRunner();
         Finger(engine::PointerEvent::Type::Down);
     }
