@@ -63,6 +63,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!value() || !ParseFloat(v, o.frameTime) || o.frameTime <= 0) return bad("a positive number of seconds");
         } else if (a == "--seed") {
             if (!value() || !ParseNumber(v, o.seed)) return bad("a whole number");
+            o.seedGiven = true;
         } else if (a == "--data-dir") {
             if (!value() || v.empty()) return bad("a folder");
             o.dataDir = v;

@@ -15,6 +15,7 @@ struct AppOptions {
     int frames = -1;                 // headless: frames to run (-1: until the game stops)
     float frameTime = 1.0f / 60.0f;  // headless: fixed frame time
     std::uint64_t seed = 1;
+    bool seedGiven = false;          // --seed on the command line
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::string scene = "Scenes/Game";

@@ -20,7 +20,8 @@ GameSession::~GameSession() {
 bool GameSession::Start(const AppOptions& options,
                         const std::function<void(engine::SettingsStore&)>& storeOpened) {
     if (options.assetsDir) engine::Resources::SetRoot(*options.assetsDir);
-    engine::Random::Seed(options.seed);
+    // Headless runs repeat exactly; a player's window draws from fresh entropy (user ids differ).
+    if (options.headless || options.seedGiven) engine::Random::Seed(options.seed);
 
     auto directory = engine::DataDirectory::Resolve(options.dataDir);
     if (!directory) {

@@ -16,6 +16,8 @@ TEST(AppOptions, ParsesOrNamesTheBadArgument) {
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 12);
     EXPECT_EQ(o->seed, 7u);
+    EXPECT_TRUE(o->seedGiven);
+    EXPECT_FALSE(ParseOptions({}, error)->seedGiven) << "a window without --seed draws from fresh entropy";
     EXPECT_EQ(o->width, 300);
     EXPECT_EQ(o->dataDir->string(), "/tmp/x");
 
