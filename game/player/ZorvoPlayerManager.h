@@ -62,7 +62,8 @@ public:
     void Running(IRunManager* runner) override;
     void OnCreateDrop(Plenko::Effects::WaterDrop* waterDrop, Plenko::Effects::DropSplash* dropSplashPrefab) override;
 
-    void SetItemAsset(PlayerSkinManager* pSkinManager, const StoreData& store, const Store::StoreConfig* catalogue);
+    // Puts the worn item of `store` on its anchor of the skin (the store preview wears it the same way).
+    static void SetItemAsset(PlayerSkinManager* pSkinManager, const StoreData& store, const Store::StoreConfig* catalogue);
     static ItemAssetID* FindItemAssetID(PlayerSkinManager* pSkinManager, const std::string& itemName);
 
     void OnTriggerEnter(engine::Collider* other) override;

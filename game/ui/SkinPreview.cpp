@@ -7,6 +7,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "game/player/PlayerSkinManager.h"
+#include "game/player/ZorvoPlayerManager.h"
 
 namespace Duvevidi::UI::SkinPreview {
 namespace {
@@ -34,6 +36,8 @@ engine::GameObject* Rebuild(engine::GameObject& pivot, const StoreData& storeDat
     engine::GameObject* preview = engine::Instantiate(skin->runnerSkinManager.get(), at.position(), at.rotation(), &at);
     if (const Store::ColorItemConfig* color = EntryAt(storeConfig.GetColorsConfig()->GetItems(), storeData.colorIndex))
         SetColor(*preview, *color);
+    if (auto* skinManager = preview->GetComponent<Player::PlayerSkinManager>())
+        Player::ZorvoPlayerManager::SetItemAsset(skinManager, storeData, &storeConfig);
     return preview;
 }
 
