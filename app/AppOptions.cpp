@@ -36,6 +36,10 @@ std::string UsageText() {
            "  --date YYYY-MM-DD     headless: the UTC date the game sees (default today)\n"
            "  --screenshot FILE.png headless: render offscreen and write a PNG ...\n"
            "  --at SECONDS          ... at this game time (default 0)\n"
+           "  --autoplay            headless: a bot plays through the pointer, then prints one line a level\n"
+           "  --levels N            autoplay: end screens to play through (default 1)\n"
+           "  --level N             headless: start at level N on a fresh save\n"
+           "  --report FILE.md      the bot plays every level with several seeds; writes a balance report\n"
            "  --size WxH            window or offscreen size in pixels (default 540x960)\n"
            "  --help                show this text\n";
 }
@@ -87,6 +91,15 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             o.screenshot = v;
         } else if (a == "--at") {
             if (!value() || !ParseFloat(v, o.screenshotAt) || o.screenshotAt < 0) return bad("seconds");
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--levels") {
+            if (!value() || !ParseNumber(v, o.levels) || o.levels < 1) return bad("a whole number above 0");
+        } else if (a == "--level") {
+            if (!value() || !ParseNumber(v, o.startLevel) || o.startLevel < 1) return bad("a level number above 0");
+        } else if (a == "--report") {
+            if (!value() || v.empty()) return bad("a Markdown file");
+            o.report = v;
         } else if (a == "--size") {
             auto x = value() ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||

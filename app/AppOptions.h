@@ -25,6 +25,10 @@ struct AppOptions {
     std::string date;                // headless: the UTC date the game sees, YYYY-MM-DD (default today)
     std::string screenshot;          // headless: PNG to write
     float screenshotAt = 0.0f;       // seconds of game time at which to take it
+    bool autoplay = false;           // headless: the bot plays through the pointer
+    int levels = 1;                  // autoplay: stop once the level after the N-th end screen is open
+    int startLevel = 0;              // headless: play from this level on a fresh save (0: as saved)
+    std::string report;              // write a balance report (Markdown, chart beside it)
     int width = 540;
     int height = 960;
 };
