@@ -23,7 +23,7 @@ void FlagLevel(const LevelSummary& level, const LevelSummary* before, const Bala
         lines.push_back(Format("Level %d: a won play lasts %.1f s, longer than %.0f s.", level.level,
                                level.wonSeconds->mean, limits.maxSeconds));
     if (before && level.lostShare.mean < before->lostShare.mean - limits.difficultyDrop)
-        lines.push_back(Format("Level %d is easier than level %d: %.0f %% of the collected friends lost against %.0f %%.",
+        lines.push_back(Format("Level %d is easier than level %d: it costs %.0f %% of the crowd against %.0f %%.",
                                level.level, before->level, level.lostShare.mean * 100.0,
                                before->lostShare.mean * 100.0));
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/report/BalanceFlags.h"
+#include "app/report/ReportChart.h"
 
 namespace app {
 namespace {
@@ -25,9 +26,11 @@ std::filesystem::path ChartPathFor(const std::filesystem::path& report) {
 bool WriteReportFiles(const std::filesystem::path& report, ReportSetup setup, std::span<const LevelOutcome> outcomes,
                       std::string& error) {
     const auto levels = SummarizeByLevel(outcomes);
+    const BalanceLimits limits;
     const auto chart = ChartPathFor(report);
     setup.chartFile = chart.filename().string();
-    return WriteText(report, ReportMarkdown(setup, levels, FindOutliers(levels)), error);
+    return SaveReportChart(chart, levels, limits, error) &&
+           WriteText(report, ReportMarkdown(setup, levels, FindOutliers(levels, limits)), error);
 }
 
 }  // namespace app

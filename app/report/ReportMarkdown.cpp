@@ -41,7 +41,8 @@ void WriteHowMade(std::ostream& out, const ReportSetup& setup, std::span<const L
         << "Made with:\n\n```sh\n" << setup.command << "\n```\n\n"
         << "Each figure is the mean over the plays, with the range in brackets where they differ. Friends lost "
            "were collected but not saved to the end; the multiplier counts won plays only; time runs from the "
-           "first tap to the end screen.\n\n";
+           "first tap to the end screen. A level's cost is the share of the collected friends lost, a lost "
+           "play counting as all; it should rise from level to level.\n\n";
 }
 
 void WriteTable(std::ostream& out, std::span<const LevelSummary> levels) {

@@ -76,7 +76,7 @@ TEST(BalanceFlags, NamesTheLevelsThatStandOut) {
         {"no wins: no time to judge", {Lost(1, 10, 5)}, {"Level 1: won 0 of 1 plays, below 50 %."}},
         {"easier than the level before",
          {Won(1, 10, 5, 100, 1.5f, 25), Won(2, 10, 6, 100, 1.5f, 25), Won(3, 10, 2, 100, 1.5f, 25)},
-         {"Level 2 is easier than level 1: 40 % of the collected friends lost against 50 %."}},
+         {"Level 2 is easier than level 1: it costs 40 % of the crowd against 50 %."}},
     };
     for (const Case& c : cases) {
         auto levels = SummarizeByLevel(c.outcomes);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stb_image.h>
+
 #include "app/report/ReportFiles.h"
 #include "support/TempFolder.h"
 
@@ -15,10 +17,14 @@ TEST(ReportFiles, WritesTheReportBesideItsChartOrNamesTheFile) {
     const std::string md = engine::testing::ReadFile(folder.Path() / "balance.md");
     EXPECT_NE(md.find("](balance.png)"), std::string::npos) << md;
     EXPECT_NE(md.find("| 1 | 1/1 |"), std::string::npos) << md;
+    int width = 0, height = 0, channels = 0;
+    ASSERT_TRUE(stbi_info((folder.Path() / "balance.png").c_str(), &width, &height, &channels));
+    EXPECT_EQ(width, 900);
+    EXPECT_EQ(height, 960) << "two charts, one above the other";
 
-    const auto nowhere = folder.Path() / "missing" / "balance.md";
-    EXPECT_FALSE(WriteReportFiles(nowhere, setup, outcomes, error));
-    EXPECT_NE(error.find(nowhere.string()), std::string::npos) << error;
+    const auto missing = folder.Path() / "missing";
+    EXPECT_FALSE(WriteReportFiles(missing / "balance.md", setup, outcomes, error));
+    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
 }
 
 }  // namespace
