@@ -3,14 +3,13 @@
 #include <variant>
 
 #include "engine/core/Log.h"
-#include "engine/diagnostics/EventTrace.h"
 #include "engine/persistence/SettingsStore.h"
 
 namespace app {
 
 TraceOutput::~TraceOutput() {
     engine::EventTrace::SetSink(nullptr);
-    engine::Log::SetSink(nullptr);
+    if (opened_) engine::Log::SetSink(previousLog_);
     if (file_ && ownsFile_) std::fclose(file_);
     else if (file_) std::fflush(file_);
 }
@@ -26,17 +25,34 @@ bool TraceOutput::Open(const std::string& target) {
         }
         ownsFile_ = true;
     }
-    engine::EventTrace::SetSink([f = file_](const std::string& line) {
+    Open([f = file_](const std::string& line) {
         std::fputs(line.c_str(), f);
         std::fputc('\n', f);
     });
-    // Warnings are part of what happened; the line still goes to the usual log output too.
-    auto previous = engine::Log::SetSink(nullptr);
-    engine::Log::SetSink([previous](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Warning) engine::EventTrace::Write("warning", {{"text", text}});
-        previous(level, text);
-    });
     return true;
+}
+
+void TraceOutput::Open(engine::EventTrace::Sink sink) {
+    engine::EventTrace::SetSink(std::move(sink));
+    // Warnings are part of what happened; the line still goes to the usual log output too.
+    auto sinkBefore = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning)
+            engine::EventTrace::Write("warning", {{"text", Masked(std::string(text))}});
+        previousLog_(level, text);
+    });
+    if (!opened_) previousLog_ = std::move(sinkBefore);
+    opened_ = true;
+}
+
+void TraceOutput::HideFolder(const std::filesystem::path& folder, std::string label) {
+    if (!folder.empty()) hidden_.emplace_back(folder.string(), std::move(label));
+}
+
+std::string TraceOutput::Masked(std::string text) const {
+    for (const auto& [folder, label] : hidden_)
+        for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at + label.size()))
+            text.replace(at, folder.size(), label);
+    return text;
 }
 
 void TraceOutput::TraceStore(engine::SettingsStore& store) {

@@ -18,7 +18,7 @@ const char* StateName(GameState state) {
 
 }  // namespace
 
-void State(GameState state) { engine::EventTrace::Write("state", {{"state", StateName(state)}}); }
+void State(GameState state) { engine::EventTrace::Write("state", {{"gameState", StateName(state)}}); }
 
 void LevelEnd(const RunnerRestult& run, const LevelData& level, const BattleRestult& battle) {
     engine::EventTrace::Write("result", {{"level", level.number},

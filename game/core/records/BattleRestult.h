@@ -11,6 +11,14 @@ struct BattleRestult {
 
     // What every lost run ends with: it reads as a lost battle at multiplier 1.
     static BattleRestult Emty() { return {false, true, 1.0f, 1.0f, 1.0f}; }
+
+    template <class V> void Visit(V& v) {
+        v("isWin", isWin);
+        v("isLost", isLost);
+        v("mainHealt01", mainHealt01);
+        v("enemyHealt01", enemyHealt01);
+        v("multiplier", multiplier);
+    }
 };
 
 }  // namespace Duvevidi

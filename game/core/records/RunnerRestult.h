@@ -13,6 +13,16 @@ struct RunnerRestult {
 
     // The covered share of the road in whole tens of percent: 0.57 gives 50, 1 gives 100.
     float GetRunValueProcent() const;
+
+    template <class V> void Visit(V& v) {
+        v("isWin", isWin);
+        v("sFriends", sFriends);
+        v("cFriends", cFriends);
+        v("coins", coins);
+        v("runTime", runTime);
+        v("runValue01", runValue01);
+        v("level", level);
+    }
 };
 
 }  // namespace Duvevidi

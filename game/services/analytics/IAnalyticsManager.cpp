@@ -32,7 +32,7 @@ void IAnalyticsManager::SendEvents(const std::string& eventName, const EventPara
     std::string line = "SendEvents " + eventName;
     for (const auto& [name, value] : parameters) line += "\n" + name + "   " + DefaultText(value);
     engine::Log::Debug(line);
-    engine::EventTrace::Write("analytics", {{"event", eventName}, {"params", JsonValues(parameters)}});
+    engine::EventTrace::Write("analytics", {{"name", eventName}, {"params", JsonValues(parameters)}});
 }
 
 std::string IAnalyticsManager::GetUserId() const { return Duvevidi::UserIdentity::GetUserId(); }
