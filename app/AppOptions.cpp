@@ -40,6 +40,7 @@ std::string UsageText() {
            "  --levels N            autoplay: end screens to play through (default 1)\n"
            "  --level N             headless: start at level N on a fresh save\n"
            "  --report FILE.md      the bot plays every level with several seeds; writes a balance report\n"
+           "  --seeds N             report: seeds per level, from --seed up (default 3)\n"
            "  --size WxH            window or offscreen size in pixels (default 540x960)\n"
            "  --help                show this text\n";
 }
@@ -100,6 +101,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         } else if (a == "--report") {
             if (!value() || v.empty()) return bad("a Markdown file");
             o.report = v;
+        } else if (a == "--seeds") {
+            if (!value() || !ParseNumber(v, o.reportSeeds) || o.reportSeeds < 1) return bad("a whole number above 0");
         } else if (a == "--size") {
             auto x = value() ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||

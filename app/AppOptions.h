@@ -29,6 +29,7 @@ struct AppOptions {
     int levels = 1;                  // autoplay: stop once the level after the N-th end screen is open
     int startLevel = 0;              // headless: play from this level on a fresh save (0: as saved)
     std::string report;              // write a balance report (Markdown, chart beside it)
+    int reportSeeds = 3;             // report: seeds per level, counting up from --seed
     int width = 540;
     int height = 960;
 };
