@@ -12,9 +12,12 @@ namespace app {
 
 GameSession::GameSession() = default;
 
+// Nothing of one session is left for the next one in the same process (tests run several).
 GameSession::~GameSession() {
     scene_.reset();
+    engine::Resources::Clear();
     engine::Prefs::Use(nullptr);
+    engine::Prefs::UseDirectory(std::nullopt);
 }
 
 bool GameSession::Start(const AppOptions& options,
