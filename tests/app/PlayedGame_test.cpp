@@ -20,7 +20,7 @@ namespace {
 constexpr int kSecond = 60;  // frames
 
 class PlayedGame : public ::testing::Test {
-protected:
+public:
     PlayedGame() : play({folder.Path() / "save"}) {}
 
     void SetUp() override {
@@ -71,6 +71,19 @@ protected:
         return false;
     }
 
+    // Down the lane at `x` until the battle or the lose screen comes up.
+    bool RunTowardsScreen(float x, int limit) {
+        if (!play.PressObject("Tap Area")) return false;
+        auto* runner = play.scene().FindObjectOfType<Duvevidi::Runner::IRunManager>();
+        if (!runner) return false;
+        return play.Until([&] {
+            if (play.InView("battle") || play.InView("lose")) return true;
+            const float off = x - runner->transform()->position().x;
+            play.DragBy({std::clamp(off * 40.0f, -12.0f, 12.0f), 0}, 1);
+            return false;
+        }, limit);
+    }
+
     engine::testing::TempFolder folder;
     ScriptedPlay play;
     Duvevidi::GameManager* game = nullptr;
@@ -117,6 +130,26 @@ TEST_F(PlayedGame, ALevelLostOnPurposeEndsOnTheLoseScreenWithTheRoadsReward) {
     ASSERT_TRUE(play.TapObject("Continue Button"));
     EXPECT_TRUE(play.UntilScreen("start", true, 10 * kSecond));
     EXPECT_EQ(play.Lines("result").back()["win"], false);
+}
+
+// Plays the open level to its end screen: down a lane of the road to the finish, then taps
+// through the battle. Tries the next lane after a fall (continue replays the level). False when
+// no lane leads to the finish.
+bool PlayToTheFinish(PlayedGame& test, ScriptedPlay& play) {
+    for (float lane : {1.8f, -1.8f, 0.0f}) {
+        if (!test.RunTowardsScreen(lane, 60 * kSecond)) return false;
+        play.Release();
+        if (play.InView("lose") && !play.InView("battle")) {
+            if (!play.TapObject("Continue Button") || !play.UntilScreen("start", true, 10 * kSecond)) return false;
+            continue;
+        }
+        return play.Until([&] {
+            if (play.InView("finish") || play.InView("lose")) return true;
+            play.Tap({270, 300});
+            return false;
+        }, 60 * kSecond);
+    }
+    return false;
 }
 
 // The same event sent twice shows as two analytics lines of one frame with the same parameters.
@@ -187,6 +220,35 @@ TEST_F(PlayedGame, KeepsItsRecordsInTheirStoredForms) {
                 ::testing::MatchesRegex(R"(\{"skinIndex":0,"isBoss":false,"bossIndex":0,"colorIndex":0,"itemIndex":0,)"
                                         R"("items":\[0,[1-9]\],"colors":\[0\]\})"));
     EXPECT_EQ(Stored("TutorialState"), "(absent)") << "no tutorial step was done yet";
+}
+
+// A first launch: no tutorial until the end screen of the run the tutorial is for; there it
+// dims the screen and points at the video button, and a press on it completes the tutorial.
+TEST_F(PlayedGame, TheFirstLaunchsTutorialPointsAtTheVideoButtonOfItsRunsEndScreen) {
+    const int tutorialRun = Run().GetTutorialRunningCount();
+    ASSERT_GT(tutorialRun, 0);
+    for (int run = 1; run <= tutorialRun; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        EXPECT_FALSE(play.InView("tutorial"));
+        ASSERT_TRUE(PlayToTheFinish(*this, play));
+        play.Frames(kSecond);
+        if (run < tutorialRun) {
+            ASSERT_FALSE(play.InView("tutorial"));
+            ASSERT_TRUE(play.TapObject(play.InView("finish") ? "Next Button" : "Continue Button"));
+            ASSERT_TRUE(play.UntilScreen("start", true, 10 * kSecond));
+        }
+    }
+    ASSERT_TRUE(play.InView("tutorial")) << "the tutorial's run ended without the tutorial";
+    EXPECT_EQ(Stored("TutorialState"), "(absent)");
+    ASSERT_TRUE(play.TapObject("Video Button"));
+    EXPECT_TRUE(play.UntilScreen("tutorial", false, kSecond));
+    // The state done, then its group done: the next group starts with nothing done.
+    std::vector<std::string> saved;
+    for (auto& l : play.Lines("store"))
+        if (l["key"] == "TutorialState") saved.push_back(l["value"]);
+    EXPECT_EQ(saved, (std::vector<std::string>{R"({"groupIndex":0,"tutorialIndices":[0]})",
+                                               R"({"groupIndex":1,"tutorialIndices":[]})"}));
+    EXPECT_EQ(Stored("TutorialState"), R"({"groupIndex":1,"tutorialIndices":[]})");
 }
 
 }  // namespace
