@@ -15,10 +15,13 @@ namespace app {
 
 GameSession::GameSession() = default;
 
+// Nothing of one session is left for the next one in the same process (tests run several).
 GameSession::~GameSession() {
     scene_.reset();
-    store_.reset();
+    engine::Resources::Clear();
     engine::Prefs::Use(nullptr);
+    engine::Prefs::UseDirectory(std::nullopt);
+    store_.reset();
     std::error_code ignored;
     if (ownFolder_) std::filesystem::remove_all(*ownFolder_, ignored);
 }

@@ -4,6 +4,7 @@
 
 #include "app/GameSession.h"
 #include "app/InputRecording.h"
+#include "app/RunDataFolder.h"
 #include "app/TraceOutput.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/desktop/Screenshot.h"
@@ -29,7 +30,8 @@ bool ApplyReplay(AppOptions& options, InputRecording& replay) {
     options.width = replay.width;
     options.height = replay.height;
     options.date = replay.date;
-    options.frames = replay.frames;
+    options.startLevel = replay.startLevel;
+    options.frames = static_cast<int>(replay.frames.size());
     return true;
 }
 
@@ -42,26 +44,33 @@ int RunHeadless(const AppOptions& given) {
     if (!options.replay.empty() && !ApplyReplay(options, replay)) return 1;
     if (options.date.empty()) options.date = engine::Clock::TodayUtc().ToString();
     engine::Clock::FixToday(engine::CalendarDate::Parse(options.date));
+    std::string folderError;
+    auto dataFolder = RunDataFolder::Prepare(options, folderError);
+    if (!dataFolder) {
+        engine::Log::Error(folderError);
+        return 1;
+    }
+    options.dataDir = dataFolder->path();
     if (!options.screenshot.empty()) return RunScreenshot(options, replay);
 
     TraceOutput trace;
     if (!options.trace.empty() && !trace.Open(options.trace)) return 1;
+    if (options.dataDir) trace.HideFolder(*options.dataDir, "<data-dir>");
     GameSession session;
     auto traceStore = [&](engine::SettingsStore& store) {
         if (!options.trace.empty()) trace.TraceStore(store);
     };
     if (!session.Start(options, traceStore)) return 1;
 
-    InputRecording record{options.seed, options.frameTime, options.width, options.height, options.date};
+    InputRecording record{options.seed, options.frameTime, options.width, options.height, options.date,
+                          options.startLevel};
+    engine::InputState& input = session.scene().input();
     const int frames = options.frames < 0 ? kDefaultFrames : options.frames;
     for (int frame = 1; frame <= frames; ++frame) {
-        std::vector<engine::PointerEvent> events;
-        if (auto it = replay.events.find(frame); it != replay.events.end()) events = it->second;
-        for (const auto& e : events) session.scene().input().Queue(e);
-        if (!events.empty()) record.events[frame] = events;
+        replay.QueueFrame(frame, input);
         session.Frame(options.frameTime);
+        record.Capture(input);
     }
-    record.frames = frames;
     if (!options.record.empty() && !record.Save(options.record)) {
         engine::Log::Error("the recording '", options.record, "' cannot be written");
         return 1;

@@ -1,42 +1,63 @@
 #include "app/InputRecording.h"
 
 #include <fstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 namespace app {
 namespace {
 
-const char* TypeName(engine::PointerEvent::Type t) {
-    switch (t) {
-        case engine::PointerEvent::Type::Down: return "down";
-        case engine::PointerEvent::Type::Up: return "up";
-        case engine::PointerEvent::Type::Move: return "move";
-    }
-    return "move";
+using Json = nlohmann::ordered_json;
+using Type = engine::PointerEvent::Type;
+
+Json FrameLine(int frame, const engine::PointerState& p) {
+    return Json{{"frame", frame},
+                {"pressed", p.pressed},
+                {"held", p.held},
+                {"released", p.released},
+                {"position", {p.position.x, p.position.y}}};
 }
 
-std::optional<engine::PointerEvent::Type> TypeFrom(const std::string& s) {
-    if (s == "down") return engine::PointerEvent::Type::Down;
-    if (s == "up") return engine::PointerEvent::Type::Up;
-    if (s == "move") return engine::PointerEvent::Type::Move;
-    return std::nullopt;
+engine::PointerState StateFrom(const Json& j) {
+    engine::PointerState p;
+    p.pressed = j.at("pressed").get<bool>();
+    p.held = j.at("held").get<bool>();
+    p.released = j.at("released").get<bool>();
+    p.position = {j.at("position").at(0).get<float>(), j.at("position").at(1).get<float>()};
+    if (p.pressed && !p.released && !p.held) throw std::runtime_error("pressed but not held");
+    if (p.released && !p.pressed && p.held) throw std::runtime_error("released but still held");
+    return p;
 }
 
 }  // namespace
 
+void InputRecording::QueueFrame(int frame, engine::InputState& input) const {
+    if (frame < 1 || frame > static_cast<int>(frames.size())) return;
+    const engine::PointerState& p = frames[static_cast<std::size_t>(frame - 1)];
+    const engine::Vec2 before = frame > 1 ? frames[static_cast<std::size_t>(frame - 2)].position : engine::Vec2{0, 0};
+    auto queue = [&](Type type) { input.Queue({type, p.position}); };
+    // A press and a release in one frame: the state still held after it tells their order.
+    if (p.pressed && p.released) {
+        queue(p.held ? Type::Up : Type::Down);
+        queue(p.held ? Type::Down : Type::Up);
+    } else if (p.pressed) {
+        queue(Type::Down);
+    } else if (p.released) {
+        queue(Type::Up);
+    } else if (p.position != before) {
+        queue(Type::Move);
+    }
+}
+
 bool InputRecording::Save(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::trunc);
     if (!out) return false;
-    nlohmann::ordered_json header{{"seed", seed}, {"frameTime", frameTime}, {"width", width},
-                                  {"height", height}, {"date", date},      {"frames", frames}};
+    Json header{{"seed", seed},     {"frameTime", frameTime}, {"width", width},
+                {"height", height}, {"date", date},           {"level", startLevel},
+                {"frames", frames.size()}};
     out << header.dump() << '\n';
-    for (const auto& [frame, list] : events) {
-        nlohmann::ordered_json line{{"frame", frame}, {"events", nlohmann::ordered_json::array()}};
-        for (const auto& e : list)
-            line["events"].push_back({TypeName(e.type), e.position.x, e.position.y});
-        out << line.dump() << '\n';
-    }
+    for (std::size_t i = 0; i < frames.size(); ++i) out << FrameLine(static_cast<int>(i + 1), frames[i]).dump() << '\n';
     return static_cast<bool>(out);
 }
 
@@ -49,26 +70,29 @@ std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& 
     InputRecording r;
     std::string text;
     int lineNumber = 0;
+    std::size_t count = 0;
     try {
         while (std::getline(in, text)) {
             ++lineNumber;
             if (text.empty()) continue;
-            auto j = nlohmann::json::parse(text);
+            auto j = Json::parse(text);
             if (lineNumber == 1) {
                 r.seed = j.at("seed").get<std::uint64_t>();
                 r.frameTime = j.at("frameTime").get<float>();
                 r.width = j.at("width").get<int>();
                 r.height = j.at("height").get<int>();
                 r.date = j.at("date").get<std::string>();
-                r.frames = j.at("frames").get<int>();
+                r.startLevel = j.at("level").get<int>();
+                count = j.at("frames").get<std::size_t>();
+                if (r.frameTime <= 0 || r.width <= 0 || r.height <= 0 || r.startLevel < 0)
+                    throw std::runtime_error("frame time and size must be positive, the level not negative");
                 continue;
             }
-            auto& list = r.events[j.at("frame").get<int>()];
-            for (const auto& e : j.at("events")) {
-                auto type = TypeFrom(e.at(0).get<std::string>());
-                if (!type) throw std::runtime_error("unknown pointer event " + e.at(0).dump());
-                list.push_back({*type, {e.at(1).get<float>(), e.at(2).get<float>()}});
-            }
+            const int frame = j.at("frame").get<int>();
+            if (frame != static_cast<int>(r.frames.size()) + 1)
+                throw std::runtime_error("frame " + std::to_string(frame) + " where frame " +
+                                         std::to_string(r.frames.size() + 1) + " was due");
+            r.frames.push_back(StateFrom(j));
         }
     } catch (const std::exception& e) {
         error = file.string() + ":" + std::to_string(lineNumber) + ": " + e.what();
@@ -78,8 +102,9 @@ std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& 
         error = file.string() + ": empty";
         return std::nullopt;
     }
-    if (r.frameTime <= 0 || r.width <= 0 || r.height <= 0 || r.frames < 0) {
-        error = file.string() + ":1: frame time, size and frame count must be positive";
+    if (r.frames.size() != count) {
+        error = file.string() + ": the header promises " + std::to_string(count) + " frames, " +
+                std::to_string(r.frames.size()) + " follow";
         return std::nullopt;
     }
     return r;

@@ -1,9 +1,8 @@
 #pragma once
-// A headless run's input, frame by frame, so it can be played again exactly: the seed, frame
-// time, screen size and date the run used, then the pointer events of every frame that had any.
+// A headless run's input, so it can be played again exactly: the seed, frame time, screen size,
+// date and start level the run used, then the pointer state of every frame.
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +16,14 @@ struct InputRecording {
     float frameTime = 1.0f / 60.0f;
     int width = 540;
     int height = 960;
-    std::string date;  // YYYY-MM-DD, UTC
-    int frames = 0;
-    std::map<int, std::vector<engine::PointerEvent>> events;  // by frame number, from 1
+    std::string date;    // YYYY-MM-DD, UTC
+    int startLevel = 0;  // as --level (0: the saved level)
+    std::vector<engine::PointerState> frames;  // the pointer as frame 1, 2, ... saw it
+
+    // Keeps the pointer state of the frame that just ran.
+    void Capture(const engine::InputState& input) { frames.push_back(input.pointer()); }
+    // Queues what makes frame `frame` (from 1) see its recorded pointer state; nothing past the end.
+    void QueueFrame(int frame, engine::InputState& input) const;
 
     bool Save(const std::filesystem::path& file) const;
     // Nothing, with `error` naming the file and line, when it cannot be read.

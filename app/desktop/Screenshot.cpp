@@ -23,8 +23,7 @@ int RunScreenshot(const AppOptions& options, const InputRecording& replay) {
     engine::Scene& scene = session.scene();
     int frame = 0;
     auto nextFrame = [&] {
-        if (auto it = replay.events.find(++frame); it != replay.events.end())
-            for (const auto& e : it->second) scene.input().Queue(e);
+        replay.QueueFrame(++frame, scene.input());
         session.Frame(options.frameTime);
     };
     // Frames before the one that reaches the moment need no drawing.

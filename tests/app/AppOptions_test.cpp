@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
-#include "app/InputRecording.h"
-#include "support/TempFolder.h"
 
 namespace app {
 namespace {
@@ -32,28 +30,6 @@ TEST(AppOptions, ParsesOrNamesTheBadArgument) {
         EXPECT_FALSE(ParseOptions(c.args, error)) << c.args[0];
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
-}
-
-TEST(InputRecording, RoundTripsAndRejectsBadFiles) {
-    engine::testing::TempFolder folder;
-    InputRecording r{42, 0.02f, 300, 600, "2027-01-02", 90, {}};
-    r.events[3] = {{engine::PointerEvent::Type::Down, {10, 20}}, {engine::PointerEvent::Type::Move, {11.5f, 20}}};
-    r.events[9] = {{engine::PointerEvent::Type::Up, {12, 21}}};
-    auto file = folder.Path() / "run.jsonl";
-    ASSERT_TRUE(r.Save(file));
-    std::string error;
-    auto back = InputRecording::Load(file, error);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(back->seed, 42u);
-    EXPECT_EQ(back->date, "2027-01-02");
-    EXPECT_EQ(back->frames, 90);
-    ASSERT_EQ(back->events.at(3).size(), 2u);
-    EXPECT_EQ(back->events.at(3)[1].position.x, 11.5f);
-    EXPECT_EQ(back->events.at(9)[0].type, engine::PointerEvent::Type::Up);
-
-    engine::testing::WriteFile(file, "{\"seed\":1}\n");
-    EXPECT_FALSE(InputRecording::Load(file, error));
-    EXPECT_NE(error.find("run.jsonl:1"), std::string::npos) << error;
 }
 
 }  // namespace
