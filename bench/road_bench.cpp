@@ -2,11 +2,14 @@
 // place template with its surface, label and collider. Budget: 2 ms for the copies.
 #include <benchmark/benchmark.h>
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderWorld.h"
@@ -88,5 +91,76 @@ void BM_PhysicsStepAfterCreateRoad(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PhysicsStepAfterCreateRoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
+
+// A place's box as Bullet sees it: world pose and half size.
+struct PlaceBox {
+    btTransform pose;
+    btVector3 halfSize;
+};
+
+std::vector<PlaceBox> PlaceBoxes(const FinalPlaceManager& manager) {
+    std::vector<PlaceBox> boxes;
+    for (const auto& [z, place] : manager.items) {
+        const auto* box = place->GetComponent<engine::BoxCollider>();
+        const engine::Transform& t = *place->transform();
+        const engine::Vec3 p = t.position(), half = box->size() * t.lossyScale() * 0.5f;
+        const engine::Quat q = t.rotation();
+        boxes.push_back({btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)), btVector3(half.x, half.y, half.z)});
+    }
+    return boxes;
+}
+
+// The same places straight on Bullet: shapes made, static objects added, one step.
+class BareRoadWorld {
+public:
+    void AddAndStep(const std::vector<PlaceBox>& boxes) {
+        for (const PlaceBox& b : boxes) {
+            shapes_.push_back(std::make_unique<btBoxShape>(b.halfSize));
+            auto object = std::make_unique<btCollisionObject>();
+            object->setCollisionShape(shapes_.back().get());
+            object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            object->setWorldTransform(b.pose);
+            world_.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
+                                      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            objects_.push_back(std::move(object));
+        }
+        world_.stepSimulation(1.0f / 60, 0);
+    }
+    ~BareRoadWorld() {
+        for (auto& o : objects_) world_.removeCollisionObject(o.get());
+    }
+
+private:
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_{&config_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+    std::vector<std::unique_ptr<btBoxShape>> shapes_;
+    std::vector<std::unique_ptr<btCollisionObject>> objects_;
+};
+
+// What the engine's first step after the road does, on bare Bullet: the baseline for the above.
+void BM_BareBulletStepOfRoad(benchmark::State& state) {
+    FinalRoadScene road;
+    if (!road.manager) {
+        state.SkipWithError("Game/FinalRoad did not load");
+        return;
+    }
+    float length = 0;
+    road.manager->CreateRoad(100, length);
+    const std::vector<PlaceBox> boxes = PlaceBoxes(*road.manager);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<BareRoadWorld>();
+        state.ResumeTiming();
+        world->AddAndStep(boxes);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["places"] = static_cast<double>(boxes.size());
+}
+BENCHMARK(BM_BareBulletStepOfRoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
 
 }  // namespace

@@ -46,7 +46,7 @@ void DrawList::AddGrouped(Grouped& into, const DrawBatch& key, const DrawInstanc
     into.batches.back().instances.push_back(instance);
 }
 
-void DrawList::Add(const DrawRequest& r, const Mat4& model, const Color& tint) {
+void DrawList::Add(const DrawRequest& r, const Mat4& model, const Color& tint, const Vec4& uvRect) {
     if (!r.mesh || r.subMesh < 0 || r.subMesh >= r.mesh->subMeshCount()) return;
     DrawBatch key;
     key.mesh = r.mesh;
@@ -56,7 +56,7 @@ void DrawList::Add(const DrawRequest& r, const Mat4& model, const Color& tint) {
     key.mask = r.mask;
     key.cullBackFaces = r.cullBackFaces;
     key.sortingOrder = r.sortingOrder;
-    const DrawInstance instance{model, tint};
+    const DrawInstance instance{model, tint, uvRect};
     switch (r.pass) {
         case DrawPass::Opaque: AddGrouped(opaque_, key, instance); return;
         case DrawPass::Shadow: AddGrouped(shadows_, key, instance); return;
@@ -64,8 +64,7 @@ void DrawList::Add(const DrawRequest& r, const Mat4& model, const Color& tint) {
         case DrawPass::Transparent: break;
     }
     const Vec3 point = r.sortPoint ? *r.sortPoint : Vec3(model[3]);
-    key.instances.push_back(instance);
-    pending_.push_back({std::move(key), glm::length(point - view_.position), pending_.size()});
+    pending_.push_back({std::move(key), instance, glm::length(point - view_.position), pending_.size()});
 }
 
 void DrawList::Finish() {
@@ -75,10 +74,8 @@ void DrawList::Finish() {
         return a.distance > b.distance;
     });
     for (auto& s : pending_) {
-        if (!transparent_.empty() && transparent_.back().SameState(s.batch))
-            transparent_.back().instances.push_back(s.batch.instances.front());
-        else
-            transparent_.push_back(std::move(s.batch));
+        if (transparent_.empty() || !transparent_.back().SameState(s.batch)) transparent_.push_back(std::move(s.batch));
+        transparent_.back().instances.push_back(s.instance);
     }
     pending_.clear();
 }

@@ -22,6 +22,7 @@ enum class DrawPass { Opaque, Shadow, Mask, Transparent };
 struct DrawInstance {
     Mat4 model{1.0f};
     Color tint = Color::White();
+    Vec4 uvRect{0, 0, 1, 1};  // where the mesh's uvs 0..1 fall in the texture: offset, size
 };
 
 struct DrawBatch {
@@ -60,7 +61,8 @@ public:
     explicit DrawList(const ViewPoint& view) : view_(view) {}
 
     const ViewPoint& view() const { return view_; }
-    void Add(const DrawRequest& request, const Mat4& model, const Color& tint = Color::White());
+    void Add(const DrawRequest& request, const Mat4& model, const Color& tint = Color::White(),
+             const Vec4& uvRect = Vec4(0, 0, 1, 1));
     // Sorts the see-through draws and joins neighbours that can go in one draw.
     void Finish();
 
@@ -74,7 +76,8 @@ public:
 
 private:
     struct Sorted {
-        DrawBatch batch;
+        DrawBatch batch;  // without instances: `instance` is its one
+        DrawInstance instance;
         float distance;
         std::size_t sequence;
     };

@@ -2,8 +2,11 @@
 // A text label in the world (the final road's "x 1.5"): glyph quads on the object's x-y plane,
 // readable from a camera looking along +z, drawn see-through and two-sided. The anchor places
 // the block on the object's origin and aligns its lines; fonts are the UI's.
-#include <memory>
+//
+// Each glyph is drawn as an instance of the shared quad with its own part of the font's atlas,
+// so all labels of one font and pass go out in one instanced draw, however many there are.
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
@@ -11,8 +14,6 @@
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
-
-class Mesh;
 
 class TextMesh : public Renderer {
 public:
@@ -23,13 +24,19 @@ public:
     TextAnchor anchor = TextAnchor::MiddleCenter;
     Ref<Font> font;              // the engine's UI font when empty
 
+    // One glyph in the object's own space: the quad's placement and its part of the atlas.
+    struct GlyphQuad {
+        Mat4 local{1.0f};
+        Vec4 uvRect{0, 0, 1, 1};
+    };
+
     void Reflect(Reflector& r) override;
     Bounds bounds() const override;
     void CollectDraws(DrawList& list) override;
 
-    // The glyph quads in the object's own space, rebuilt when the text, its layout or the
-    // font's atlas changed; null when there is no font to draw with.
-    const Mesh* GlyphMesh();
+    // The glyph quads, laid out again when the text, its layout or the font's atlas changed;
+    // empty when there is no font to draw with.
+    const std::vector<GlyphQuad>& Glyphs();
 
 private:
     struct Key {
@@ -43,8 +50,10 @@ private:
     Font* UsedFont() const;
     void Rebuild(Font& font);
 
-    std::shared_ptr<Mesh> mesh_;
-    Key built_{};
+    std::vector<GlyphQuad> glyphs_;
+    Bounds localBounds_;
+    bool built_ = false;
+    Key key_{};
 };
 
 }  // namespace engine

@@ -1,17 +1,14 @@
 #include "engine/physics/bullet/StaticColliders.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/bullet/InsertOrder.h"
 #include "engine/physics/bullet/PoseMath.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::physics_detail {
+namespace {
 
-void RemoveStatic(ColliderRecord& c, BulletWorld& world) {
-    if (c.object && c.object->getBroadphaseHandle()) world.Remove(*c.object);
-}
-
-void AddStatic(ColliderRecord& c, BulletWorld& world) {
-    RemoveStatic(c, world);
+void PrepareStatic(ColliderRecord& c) {
     if (!c.object) c.object = std::make_unique<btCollisionObject>();
     c.part.body = nullptr;
     c.part.trigger = c.trigger;
@@ -23,7 +20,23 @@ void AddStatic(ColliderRecord& c, BulletWorld& world) {
     c.pose = ShapeWorldPose(c);
     c.object->setWorldTransform(c.pose);
     c.poseSeen = ChainStamp(*c.collider->transform());
-    world.AddObject(*c.object, c.part);
+}
+
+}  // namespace
+
+void RemoveStatic(ColliderRecord& c, BulletWorld& world) {
+    if (c.object && c.object->getBroadphaseHandle()) world.Remove(*c.object);
+}
+
+void AddStatics(const std::vector<ColliderRecord*>& colliders, BulletWorld& world) {
+    std::vector<Vec3> centres;
+    centres.reserve(colliders.size());
+    for (ColliderRecord* c : colliders) {
+        RemoveStatic(*c, world);
+        PrepareStatic(*c);
+        centres.push_back(ToVec3(c->pose.getOrigin()));
+    }
+    for (std::size_t i : BalancedInsertOrder(centres)) world.AddObject(*colliders[i]->object, colliders[i]->part);
 }
 
 void PlaceStatic(ColliderRecord& c) {

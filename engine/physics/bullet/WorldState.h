@@ -65,6 +65,7 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<BodyRecord*> writeOrder_;  // parents before children
+    std::vector<ColliderRecord*> newStatics_;  // static colliders entering Bullet in this sync
     std::uint64_t nextSerial_ = 0;
     bool structureChanged_ = true;
     bool writeOrderChanged_ = true;

@@ -88,6 +88,7 @@ void WorldState::ReapDestroyed() {
 // Which body each collider belongs to, its shape and its pose. Only a collider away from its
 // body's object can change body without a component coming or going: by being moved in the tree.
 void WorldState::ResolveColliders() {
+    newStatics_.clear();
     for (auto& record : colliders_) {
         ColliderRecord& c = *record;
         if (!c.collider) continue;
@@ -106,6 +107,7 @@ void WorldState::ResolveColliders() {
             Follow(c);
         }
     }
+    AddStatics(newStatics_, bullet_);
 }
 
 void WorldState::Follow(ColliderRecord& c) {
@@ -138,7 +140,7 @@ void WorldState::Attach(ColliderRecord& c, BodyRecord* body) {
         body->colliders.push_back(&c);
         body->dirty = true;
     } else if (c.collider) {
-        AddStatic(c, bullet_);
+        newStatics_.push_back(&c);  // added together once all are resolved
     }
 }
 

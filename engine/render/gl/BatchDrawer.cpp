@@ -21,6 +21,8 @@ void BatchDrawer::UploadInstances(unsigned instanceBuffer, const std::vector<con
                 const float* m = glm::value_ptr(inst.model);
                 instanceData_.insert(instanceData_.end(), m, m + 16);
                 instanceData_.insert(instanceData_.end(), {inst.tint.r, inst.tint.g, inst.tint.b, inst.tint.a});
+                const float* uv = glm::value_ptr(inst.uvRect);
+                instanceData_.insert(instanceData_.end(), uv, uv + 4);
             }
             count += batch.instances.size();
         }

@@ -8,7 +8,8 @@ const char* Prelude(Dialect dialect) {
                                           : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 
-// Per vertex: position, normal, uv. Per instance: the model matrix in four columns and a tint.
+// Per vertex: position, normal, uv. Per instance: the model matrix in four columns, a tint and
+// the part of the texture the uvs span (a glyph's place in the font atlas).
 const char* const kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -18,6 +19,7 @@ layout(location = 4) in vec4 a_model1;
 layout(location = 5) in vec4 a_model2;
 layout(location = 6) in vec4 a_model3;
 layout(location = 7) in vec4 a_tint;
+layout(location = 8) in vec4 a_uvRect;
 
 uniform mat4 u_viewProjection;
 
@@ -31,7 +33,7 @@ void main() {
     vec4 world = model * vec4(a_position, 1.0);
     v_world = world.xyz;
     v_normal = transpose(inverse(mat3(model))) * a_normal;
-    v_uv = a_uv;
+    v_uv = a_uvRect.xy + a_uv * a_uvRect.zw;
     v_tint = a_tint;
     gl_Position = u_viewProjection * world;
 }

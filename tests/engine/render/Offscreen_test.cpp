@@ -176,6 +176,30 @@ TEST_F(OffscreenTest, TextIsDrawnAroundItsAnchor) {
     EXPECT_EQ(litRows(0, middle - 2 * lineHeight), 0) << "nothing well above it";
 }
 
+// Every glyph of every label of one font goes out in one draw, each with its own part of the atlas.
+TEST_F(OffscreenTest, LabelsOfOneFontAreOneDraw) {
+    camera->backgroundColor = {0, 0, 0, 1};
+    for (int i = 0; i < 30; ++i) {
+        GameObject* label = scene->CreateGameObject("Label");
+        label->transform()->position({(i % 2) * 4.0f - 2, 5 - (i / 2) * 0.7f, static_cast<float>(i % 3)});
+        auto* text = label->AddComponent<TextMesh>();
+        text->text = "x " + std::to_string(i);
+        text->characterSize = 0.6f;
+    }
+    const auto image = Frame();
+    EXPECT_EQ(renderer->drawCalls(), 1);
+    auto litAround = [&](const Vec3& world) {
+        const Vec3 p = camera->WorldToScreenPoint(world);
+        int lit = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -12; dx <= 12; ++dx) lit += Pixel(image, p.x + dx, p.y + dy).r > 0.5f ? 1 : 0;
+        return lit;
+    };
+    EXPECT_GT(litAround({-2, 5, 0}), 8) << "the first label";
+    EXPECT_GT(litAround({2, 5 - 14 * 0.7f, 1}), 8) << "the last label";
+    EXPECT_EQ(litAround({0, 5, 0}), 0) << "between the columns";
+}
+
 TEST_F(OffscreenTest, RepeatedBoxesAreOneDrawAndShadowsDarkenTheGround) {
     Material ground, box;
     ground.lit = false;

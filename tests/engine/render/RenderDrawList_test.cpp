@@ -7,6 +7,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -83,6 +84,33 @@ TEST_F(RenderDrawListTest, MasksShadowsAndSpritesHaveTheirOwnPasses) {
     EXPECT_EQ(list.transparent()[0].mask, MaskInteraction::VisibleInsideMask);
     EXPECT_FALSE(list.transparent()[0].cullBackFaces);
     EXPECT_NEAR(picture->bounds().extents.x, 0.5f, 1e-4f) << "100 pixels at 100 pixels per unit";
+}
+
+// Labels sort by their origins, so glyphs of one label stay together, and neighbours in the
+// far-to-near order with the same font and colour join one draw.
+TEST_F(RenderDrawListTest, LabelsJoinUntilSomethingElseComesBetween) {
+    auto label = [&](const char* text, float z, const Color& color = Color::White()) {
+        GameObject* go = scene.CreateGameObject("label");
+        go->transform()->position({0, 0, z});
+        auto* t = go->AddComponent<TextMesh>();
+        t->text = text;
+        t->color = color;
+        return t;
+    };
+    ASSERT_EQ(label("x 1.0", 9)->Glyphs().size(), 4u) << "the space draws nothing";
+    label("x 2.0", 8);
+    Box({0, 0, 5}, &glass);
+    label("x 22.5", 2);
+    label("x 3.0", 1, {1, 0, 0, 1});
+
+    DrawList list = Collect();
+    std::vector<std::size_t> glyphs;
+    for (const DrawBatch& b : list.transparent()) glyphs.push_back(b.instances.size());
+    EXPECT_EQ(glyphs, (std::vector<std::size_t>{8, 1, 5, 4})) << "two labels, glass, a label, a red label";
+    ASSERT_EQ(list.transparent().size(), 4u);
+    EXPECT_NE(list.transparent()[0].mesh, list.transparent()[1].mesh);
+    for (const DrawInstance& glyph : list.transparent()[0].instances)
+        EXPECT_LT(glyph.uvRect.z, 0.5f) << "each glyph shows only its own part of the atlas";
 }
 
 }  // namespace
