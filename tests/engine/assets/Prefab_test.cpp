@@ -72,5 +72,15 @@ TEST(Prefab, BadFilesReportFileAndField) {
     }
 }
 
+TEST(Prefab, SceneFileAskedForAsTemplateLeavesNoObjectsBehind) {
+    testing_support::TempAssets assets;
+    assets.Write("Scenes/Small", R"({"objects": [{"name": "A"}, {"name": "B", "children": [{"name": "C"}]}]})");
+    const std::size_t before = Resources::Templates().GetRootGameObjects().size();
+    LogCapture log;
+    EXPECT_EQ(Resources::Load("Scenes/Small"), nullptr);
+    EXPECT_TRUE(log.Contains("'Scenes/Small' holds no template or asset"));
+    EXPECT_EQ(Resources::Templates().GetRootGameObjects().size(), before);
+}
+
 }  // namespace
 }  // namespace engine
