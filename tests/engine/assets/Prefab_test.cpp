@@ -61,9 +61,11 @@ TEST(Prefab, BadFilesReportFileAndField) {
     assets.Write("Bad/Unknown", R"({"components": [{"type": "NoSuchThing"}]})");
     assets.Write("Bad/Ref", R"({"components": [{"type": "TestHolder", "inside": {"ref": "nope"}}]})");
     assets.Write("Bad/Json", R"({"components": [)");
+    assets.Write("Bad/Number", R"({"position": [1e399, 0, 0]})");
     struct Case { const char* path; const char* fragment; };
     for (Case c : {Case{"Bad/Type", "count: expected an integer"}, Case{"Bad/Unknown", "unknown component type 'NoSuchThing'"},
                    Case{"Bad/Ref", "no object with the id 'nope'"}, Case{"Bad/Json", "not valid JSON"},
+                   Case{"Bad/Number", "number overflow parsing '1e399'"},
                    Case{"Bad/Missing", "missing"}}) {
         LogCapture log;
         EXPECT_EQ(Resources::Load(c.path), nullptr) << c.path;
