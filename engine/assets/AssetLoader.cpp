@@ -41,7 +41,7 @@ bool AssetLoader::ReadFile(nlohmann::json& out) {
     text << in.rdbuf();
     try {
         out = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers beyond a double
         Fail(std::string("not valid JSON: ") + e.what());
         return false;
     }

@@ -72,8 +72,11 @@ Object* Resources::Load(std::string_view path) {
     s.loading.emplace(path);
     auto asset = AssetLoader(std::string(path)).Load();
     s.loading.erase(s.loading.find(path));
-    if (!asset || !asset->main) {
-        if (asset) Log::Error("Resources: '", path, "' holds no template or asset");
+    if (!asset) return nullptr;
+    if (!asset->main) {
+        Log::Error("Resources: '", path, "' holds no template or asset");
+        // A scene file's objects were built into the templates scene; nothing will hold them.
+        for (GameObject* root : asset->roots) Templates().DestroyImmediate(root);
         return nullptr;
     }
     Object* main = asset->main;

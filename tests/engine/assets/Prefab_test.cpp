@@ -61,15 +61,27 @@ TEST(Prefab, BadFilesReportFileAndField) {
     assets.Write("Bad/Unknown", R"({"components": [{"type": "NoSuchThing"}]})");
     assets.Write("Bad/Ref", R"({"components": [{"type": "TestHolder", "inside": {"ref": "nope"}}]})");
     assets.Write("Bad/Json", R"({"components": [)");
+    assets.Write("Bad/Number", R"({"position": [1e399, 0, 0]})");
     struct Case { const char* path; const char* fragment; };
     for (Case c : {Case{"Bad/Type", "count: expected an integer"}, Case{"Bad/Unknown", "unknown component type 'NoSuchThing'"},
                    Case{"Bad/Ref", "no object with the id 'nope'"}, Case{"Bad/Json", "not valid JSON"},
+                   Case{"Bad/Number", "number overflow parsing '1e399'"},
                    Case{"Bad/Missing", "missing"}}) {
         LogCapture log;
         EXPECT_EQ(Resources::Load(c.path), nullptr) << c.path;
         EXPECT_TRUE(log.Contains(std::string("assets/") + c.path + ".json")) << c.path;
         EXPECT_TRUE(log.Contains(c.fragment)) << c.path;
     }
+}
+
+TEST(Prefab, SceneFileAskedForAsTemplateLeavesNoObjectsBehind) {
+    testing_support::TempAssets assets;
+    assets.Write("Scenes/Small", R"({"objects": [{"name": "A"}, {"name": "B", "children": [{"name": "C"}]}]})");
+    const std::size_t before = Resources::Templates().GetRootGameObjects().size();
+    LogCapture log;
+    EXPECT_EQ(Resources::Load("Scenes/Small"), nullptr);
+    EXPECT_TRUE(log.Contains("'Scenes/Small' holds no template or asset"));
+    EXPECT_EQ(Resources::Templates().GetRootGameObjects().size(), before);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(RunnerScreenTest, ColourButtonStepsThroughTheUnlockedColoursFromTheSecond
 
 TEST_F(RunnerScreenTest, HealthBarsTakeTheirColourFromHowFullTheyAre) {
     BattleUI& battle = *runner->battleUI;
-    battle.healtColors = {engine::Color(1, 0, 0, 1), engine::Color(1, 1, 0, 1), engine::Color(0, 1, 0, 1)};
+    battle.healtColors = {engine::Color{1, 0, 0, 1}, engine::Color{1, 1, 0, 1}, engine::Color{0, 1, 0, 1}};
     struct Case {
         float value;
         int colour;
