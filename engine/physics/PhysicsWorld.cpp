@@ -17,6 +17,8 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     return state_->Raycast(origin, direction, hit, maxDistance);
 }
 
+const StepCost& PhysicsWorld::stepCost() const { return state_->cost(); }
+
 void PhysicsWorld::FixedStep(float dt) {
     if (autoSimulation_) state_->Step(dt);
 }

@@ -33,6 +33,14 @@ namespace physics_detail {
 class WorldState;
 }
 
+// Wall time the steps took so far: the whole step, and the part spent inside Bullet's own
+// stepping, so the cost of the engine's layer around Bullet can be watched.
+struct StepCost {
+    double stepSeconds = 0;
+    double bulletSeconds = 0;
+    long steps = 0;
+};
+
 struct RaycastHit {
     Vec3 point{0};
     Vec3 normal{0};
@@ -61,6 +69,7 @@ public:
                  float maxDistance = std::numeric_limits<float>::infinity());
 
     void FixedStep(float dt) override;
+    const StepCost& stepCost() const;
 
     // Registration by the physics components as they are enabled and disabled.
     void Add(Collider& collider);

@@ -29,6 +29,7 @@ public:
     void gravity(const Vec3& value) { gravity_ = value; }
 
     void Step(float dt);
+    const StepCost& cost() const { return cost_; }
     bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance);
 
 private:
@@ -71,6 +72,7 @@ private:
     bool writeOrderChanged_ = true;
     Vec3 gravity_{0, -9.81f, 0};
     bool stepping_ = false;
+    StepCost cost_;
 
     std::vector<RawContact> raw_;
     std::vector<ContactSample> samples_;

@@ -1,5 +1,6 @@
 // One step: sync, sub-steps, write-back, then the contact callbacks.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,10 @@ namespace {
 // A body may travel its own smallest half size per sub-step, so it cannot pass through
 // anything without overlapping it once; past this many sub-steps a step gives up on that.
 constexpr int kMaxSubSteps = 16;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 struct SteppingFlag {
     explicit SteppingFlag(bool& flag) : flag_(flag) { flag_ = true; }
@@ -35,11 +40,14 @@ void WorldState::Step(float dt) {
     }
     if (!(dt > 0)) return;
     SteppingFlag flag(stepping_);
+    const Clock::time_point start = Clock::now();
     Sync();
     Advance(dt);
     for (BodyRecord* b : writeOrder_) EndStep(*b);
     GatherTouching();
     delivery_.Deliver(tracker_.Update(touching_, StillRegistered), samples_);
+    cost_.stepSeconds += SecondsSince(start);
+    ++cost_.steps;
 }
 
 int WorldState::SubSteps(float dt) const {
@@ -58,7 +66,9 @@ void WorldState::Advance(float dt) {
         for (auto& b : bodies_) BeginSubStep(*b, k, count);
         const float subDt = dt / static_cast<float>(count);
         for (auto& j : joints_) TuneDrive(*j, subDt);
+        const Clock::time_point start = Clock::now();
         bullet_.Step(subDt);
+        cost_.bulletSeconds += SecondsSince(start);
         CollectContacts(k);
     }
 }

@@ -38,6 +38,25 @@ TEST_F(PhysicsTest, WithAutomaticSteppingOffNothingMovesUntilSimulate) {
     EXPECT_LT(ball->transform()->position().y, before);
 }
 
+// The step cost counts every step that ran, with Bullet's share inside the whole; a refused or
+// empty step counts nothing.
+TEST_F(PhysicsTest, StepCostCountsTheStepsThatRanAndBulletsShareOfThem) {
+    GameObject* ball = Object("ball", Vec3(0, 10, 0));
+    Body(ball, false);
+    Sphere(ball, 0.5f);
+    auto& world = scene.GetSubsystem<PhysicsWorld>();
+    Physics::autoSimulation(false);
+    Physics::Simulate(0);
+    EXPECT_EQ(world.stepCost().steps, 0);
+    // Fast enough to need sub-steps: Bullet runs more than once inside the one step.
+    ball->GetComponent<Rigidbody>()->velocity(Vec3(0, -500, 0));
+    Simulate(3);
+    const StepCost cost = world.stepCost();
+    EXPECT_EQ(cost.steps, 3);
+    EXPECT_GT(cost.bulletSeconds, 0);
+    EXPECT_LE(cost.bulletSeconds, cost.stepSeconds);
+}
+
 // On its first enter, the probe switches automatic stepping off and steps by hand: the switch
 // holds from the next fixed step, and stepping inside a callback is refused.
 class SwitchOnEnter : public Component {

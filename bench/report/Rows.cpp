@@ -1,0 +1,203 @@
+#include "bench/report/Rows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+
+namespace report {
+namespace {
+
+using nlohmann::json;
+
+std::string Format(const char* pattern, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+// A row held against an upper (or, with `atLeast`, a lower) limit.
+Row Limit(std::string name, double value, const char* pattern, const json& limit, bool atLeast = false) {
+    Row row{std::move(name), Format(pattern, value), value};
+    if (!limit.is_number()) return row;
+    const double l = limit.get<double>();
+    row.budget = (atLeast ? ">= " : "<= ") + Format(pattern, l);
+    row.verdict = (atLeast ? value >= l : value <= l) ? Verdict::Pass : Verdict::Miss;
+    return row;
+}
+
+Row Missing(std::string name, std::string why) { return Row{std::move(name), "-", 0, "", Verdict::NoData, std::move(why)}; }
+
+bool ReadJson(const std::filesystem::path& file, json& out, std::string& error) {
+    std::ifstream in(file);
+    if (!in) return true;  // not measured: the rows say so
+    try {
+        out = json::parse(in);
+    } catch (const json::exception& e) {
+        error = file.string() + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+const CrowdFrame* Crowd(const RawResults& raw, int crowd) {
+    for (const CrowdFrame& f : raw.frames)
+        if (f.crowd == crowd) return &f;
+    return nullptr;
+}
+
+void FrameRows(const RawResults& raw, const json& budgets, std::vector<Row>& rows) {
+    for (const CrowdFrame& f : raw.frames) {
+        const std::string key = std::to_string(f.crowd);
+        const json limit = budgets["frame_median_ms"].contains(key) ? budgets["frame_median_ms"][key] : json();
+        Row row = Limit("frame, " + key + " friends (median)", f.medianMs, "%.3f ms", limit);
+        row.note = "p95 " + Format("%.3f ms", f.p95Ms);
+        if (f.ended) {
+            row.verdict = Verdict::NoData;
+            row.note = "the run ended inside the measured window";
+        }
+        rows.push_back(row);
+    }
+    const CrowdFrame *none = Crowd(raw, 0), *hundred = Crowd(raw, 100), *most = Crowd(raw, 500);
+    if (none && hundred && most && hundred->medianMs > none->medianMs) {
+        const double growth = (most->medianMs - hundred->medianMs) / (hundred->medianMs - none->medianMs);
+        Row row = Limit("frame growth, (500-100)/(100-0)", growth, "%.2f", budgets["frame_growth"]);
+        row.note = "4.0 is linear";
+        rows.push_back(row);
+    } else {
+        rows.push_back(Missing("frame growth, (500-100)/(100-0)", "needs crowds 0, 100 and 500"));
+    }
+    for (const CrowdFrame& f : raw.frames) {
+        if (f.crowd != 100 && f.crowd != 500) continue;
+        Row row = Limit("physics step / Bullet step, " + std::to_string(f.crowd) + " friends", f.physicsRatio, "%.2f",
+                        budgets["physics_ratio"]);
+        row.note = Format("%.3f ms", f.physicsStepMs) + " / " + Format("%.3f ms", f.bulletStepMs);
+        rows.push_back(row);
+    }
+}
+
+void ProcessRows(const RawResults& raw, const json& budgets, std::vector<Row>& rows) {
+    if (raw.startup.is_object()) {
+        rows.push_back(Limit("level build (StartRunner)", raw.startup.value("level_build_ms", 0.0), "%.2f ms",
+                             budgets["level_build_ms"]));
+        rows.back().note = "slowest " + Format("%.2f ms", raw.startup.value("level_build_max_ms", 0.0));
+        rows.push_back(Limit("start-up to first frame", raw.startup.value("startup_ms", 0.0), "%.0f ms", budgets["startup_ms"]));
+    } else {
+        rows.push_back(Missing("level build (StartRunner)", "not measured"));
+        rows.push_back(Missing("start-up to first frame", "not measured"));
+    }
+    double peak = raw.startup.is_object() ? raw.startup.value("peak_rss_mb", 0.0) : 0.0;
+    for (const CrowdFrame& f : raw.frames) peak = std::max(peak, f.peakRssMb);
+    if (peak > 0) rows.push_back(Limit("peak memory headless", peak, "%.0f MB", budgets["peak_rss_headless_mb"]));
+    else rows.push_back(Missing("peak memory headless", "not measured"));
+    if (raw.window.contains("peak_rss_mb"))
+        rows.push_back(Limit("peak memory in the window", raw.window["peak_rss_mb"].get<double>(), "%.0f MB",
+                             budgets["peak_rss_window_mb"]));
+    else if (raw.window.contains("skipped"))
+        rows.push_back(Row{"peak memory in the window", "not measured", 0, "", Verdict::Info, raw.window["skipped"]});
+    else rows.push_back(Missing("peak memory in the window", raw.window.value("error", std::string("not measured"))));
+}
+
+// The time of a benchmark entry in milliseconds.
+double Milliseconds(const json& entry) {
+    const std::string unit = entry.value("time_unit", std::string("ns"));
+    const double scale = unit == "ms" ? 1 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1e-6;
+    return entry.value("real_time", 0.0) * scale;
+}
+
+const json* Entry(const json& entries, const std::string& name) {
+    for (const json& e : entries)
+        if (e.value("name", std::string()) == name) return &e;
+    return nullptr;
+}
+
+// The crowd's bodies alone, in the engine's world and in a bare Bullet world of the same bodies.
+void PhysicsMicroRows(const json& entries, const json& budgets, std::vector<Row>& rows) {
+    for (const char* crowd : {"100", "500"}) {
+        const json* engine = Entry(entries, std::string("EngineStep/") + crowd);
+        const json* bullet = Entry(entries, std::string("BulletStep/") + crowd);
+        if (!engine || !bullet || Milliseconds(*bullet) <= 0) continue;
+        Row row = Limit(std::string("physics bench: engine / bare Bullet, ") + crowd + " bodies",
+                        Milliseconds(*engine) / Milliseconds(*bullet), "%.2f", budgets["physics_ratio"]);
+        row.note = Format("%.3f ms", Milliseconds(*engine)) + " / " + Format("%.3f ms", Milliseconds(*bullet));
+        rows.push_back(row);
+    }
+}
+
+// Render benchmarks are the ones that count draw calls; the road's build is the fastest run.
+void MicroRows(const RawResults& raw, const json& budgets, std::vector<Row>& rows) {
+    const json& entries = raw.micro.contains("benchmarks") ? raw.micro["benchmarks"] : json::array();
+    bool road = false;
+    for (const json& e : entries) {
+        const std::string name = e.value("name", std::string());
+        if (std::regex_search(name, std::regex("CreateRoad.*_min$")) ||
+            (!road && name.find("CreateRoad") != std::string::npos && e.value("run_type", std::string()) == "iteration" &&
+             e.value("repetitions", 1) <= 1)) {
+            rows.push_back(Limit("CreateRoad(100)", Milliseconds(e), "%.2f ms", budgets["create_road_ms"]));
+            rows.back().note = name;
+            road = true;
+        }
+        if (e.value("run_type", std::string()) == "aggregate" && e.value("aggregate_name", std::string()) != "min") continue;
+        for (const char* counter : {"draw_calls", "drawCalls"}) {
+            if (!e.contains(counter)) continue;
+            const double ms = Milliseconds(e);
+            rows.push_back(Limit("render " + name + " (fps)", ms > 0 ? 1000.0 / ms : 0.0, "%.0f", budgets["render_fps"], true));
+            rows.push_back(Limit("render " + name + " (draw calls)", e[counter].get<double>(), "%.0f", budgets["draw_calls"]));
+        }
+    }
+    if (!road) rows.push_back(Missing("CreateRoad(100)", "no CreateRoad benchmark ran"));
+    PhysicsMicroRows(entries, budgets, rows);
+}
+
+void WebRow(const RawResults& raw, std::vector<Row>& rows) {
+    if (raw.web.contains("compressed_bytes")) {
+        Row row{"web bundle (gzip)", Format("%.2f MB", raw.web["compressed_bytes"].get<double>() / 1e6)};
+        row.note = raw.web.value("files", std::string());
+        rows.push_back(row);
+    } else {
+        rows.push_back(Row{"web bundle (gzip)", "not built", 0, "", Verdict::Info, ""});
+    }
+}
+
+}  // namespace
+
+bool ReadRaw(const std::filesystem::path& folder, RawResults& raw, std::string& error) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("frames_", 0) != 0) continue;
+        json f;
+        if (!ReadJson(entry.path(), f, error)) return false;
+        raw.frames.push_back({f.value("crowd", 0), f.value("median_ms", 0.0), f.value("p95_ms", 0.0),
+                              f.value("physics_step_ms", 0.0), f.value("bullet_step_ms", 0.0),
+                              f.value("physics_ratio", 0.0), f.value("peak_rss_mb", 0.0), f.value("ended", false)});
+    }
+    if (ec) {
+        error = folder.string() + ": " + ec.message();
+        return false;
+    }
+    std::sort(raw.frames.begin(), raw.frames.end(), [](const auto& a, const auto& b) { return a.crowd < b.crowd; });
+    return ReadJson(folder / "startup.json", raw.startup, error) && ReadJson(folder / "micro.json", raw.micro, error) &&
+           ReadJson(folder / "window.json", raw.window, error) && ReadJson(folder / "web.json", raw.web, error);
+}
+
+std::vector<Row> BuildRows(const RawResults& raw, const json& budgets) {
+    std::vector<Row> rows;
+    FrameRows(raw, budgets, rows);
+    ProcessRows(raw, budgets, rows);
+    MicroRows(raw, budgets, rows);
+    WebRow(raw, rows);
+    return rows;
+}
+
+const char* VerdictName(Verdict v) {
+    switch (v) {
+        case Verdict::Pass: return "PASS";
+        case Verdict::Miss: return "MISS";
+        case Verdict::NoData: return "NO DATA";
+        case Verdict::Info: break;
+    }
+    return "";
+}
+
+}  // namespace report
