@@ -63,7 +63,7 @@ public:
     const ViewPoint& view() const { return view_; }
     void Add(const DrawRequest& request, const Mat4& model, const Color& tint = Color::White(),
              const Vec4& uvRect = Vec4(0, 0, 1, 1));
-    // Sorts the see-through draws and joins neighbours that can go in one draw.
+    // Sorts the see-through draws and joins those that can go in one draw.
     void Finish();
 
     const std::vector<DrawBatch>& opaque() const { return opaque_.batches; }
@@ -86,6 +86,8 @@ private:
         std::unordered_multimap<std::size_t, std::size_t> byState;  // state hash → batch index
     };
     static void AddGrouped(Grouped& into, const DrawBatch& key, const DrawInstance& instance);
+    // Where the run of sorted see-through draws that may share batches, from `begin`, ends.
+    std::size_t RunEnd(std::size_t begin) const;
 
     ViewPoint view_;
     Grouped opaque_, shadows_, masks_;

@@ -113,5 +113,29 @@ TEST_F(RenderDrawListTest, LabelsJoinUntilSomethingElseComesBetween) {
         EXPECT_LT(glyph.uvRect.z, 0.5f) << "each glyph shows only its own part of the atlas";
 }
 
+// Splashes of one colour look the same blended in any order, so far-to-near they still group by
+// picture; once colours alternate, the order shows and each keeps its place.
+TEST_F(RenderDrawListTest, OneColourSplashesGroupByPictureWhateverTheirDistances) {
+    auto round = Sprite::Generate(SpriteShape::Circle, {64, 64});
+    auto blot = Sprite::Generate(SpriteShape::Splash, {64, 64});
+    auto splash = [&](Sprite* sprite, float z, const Color& color) {
+        auto* r = scene.CreateGameObject("splash")->AddComponent<SpriteRenderer>();
+        r->transform()->position({0, 0, z});
+        r->sprite = sprite;
+        r->color = color;
+    };
+    const Color red(0.9f, 0.2f, 0.2f, 0.9f), blue(0.2f, 0.2f, 0.9f, 0.9f);
+    for (int i = 0; i < 6; ++i) splash(i % 2 ? blot.get() : round.get(), 20.0f - static_cast<float>(i), red);
+    Box({0, 0, 12}, &glass);  // lit: keeps its place between the runs
+    for (int i = 0; i < 4; ++i) splash(i % 2 ? blot.get() : round.get(), 10.0f - static_cast<float>(i), i < 2 ? red : blue);
+
+    DrawList list = Collect();
+    std::vector<std::size_t> sizes;
+    for (const DrawBatch& b : list.transparent()) sizes.push_back(b.instances.size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{3, 3, 1, 1, 1, 1, 1}));
+    ASSERT_EQ(list.transparent().size(), 7u);
+    EXPECT_EQ(list.transparent()[0].instances[1].model[3].z, 18.0f) << "far to near inside a group";
+}
+
 }  // namespace
 }  // namespace engine
