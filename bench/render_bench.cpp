@@ -58,7 +58,7 @@ void TimeFrames(benchmark::State& state, OffscreenScene& s) {
     if (const engine::Camera* camera = engine::Camera::MainOf(*s.scene)) {
         engine::DrawList list({camera->transform()->position(), camera->transform()->rotation()});
         engine::CollectDraws(s.scene->GetSubsystem<engine::RenderWorld>(), list);
-        state.counters["opaque_draws"] = static_cast<double>(list.opaque().size());
+        state.counters["opaque_draws"] = static_cast<double>(engine::JoinColours(list.opaque()).size());
         state.counters["see_through_draws"] = static_cast<double>(list.transparent().size());
         state.counters["shadow_and_mask_draws"] = static_cast<double>(list.shadows().size() + list.masks().size());
     }

@@ -104,6 +104,23 @@ std::size_t DrawList::RunEnd(std::size_t begin) const {
     return end;
 }
 
+std::vector<DrawBatch> JoinColours(const std::vector<DrawBatch>& opaque) {
+    std::vector<DrawBatch> joined;
+    for (const DrawBatch& batch : opaque) {
+        DrawBatch key = batch;
+        key.look.color = Color::White();
+        key.instances.clear();
+        auto same = std::find_if(joined.begin(), joined.end(), [&](const DrawBatch& b) { return b.SameState(key); });
+        if (same == joined.end()) same = joined.insert(joined.end(), std::move(key));
+        for (DrawInstance instance : batch.instances) {
+            const Color& c = batch.look.color;
+            instance.tint = {instance.tint.r * c.r, instance.tint.g * c.g, instance.tint.b * c.b, instance.tint.a * c.a};
+            same->instances.push_back(instance);
+        }
+    }
+    return joined;
+}
+
 void CollectDraws(const RenderWorld& world, DrawList& list, const std::function<bool(const Renderer&)>& include) {
     for (Renderer* r : world.renderers.items())
         if (!include || include(*r)) r->CollectDraws(list);

@@ -95,6 +95,10 @@ private:
     std::vector<Sorted> pending_;
 };
 
+// The same opaque batches with those that differ only in colour joined: each instance carries its
+// colour in its tint, so the GPU draws each mesh and texture once. Opaque draws need no order.
+std::vector<DrawBatch> JoinColours(const std::vector<DrawBatch>& opaque);
+
 // Collects the draws of every enabled renderer of the world that `include` takes (all of
 // them when it is empty).
 void CollectDraws(const RenderWorld& world, DrawList& list,

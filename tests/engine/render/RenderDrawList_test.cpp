@@ -53,6 +53,23 @@ TEST_F(RenderDrawListTest, SameMeshAndMaterialShareOneInstancedDraw) {
     EXPECT_EQ(list.transparent().size(), 0u);
 }
 
+TEST_F(RenderDrawListTest, OpaqueColoursJoinIntoTintsOfOneDrawPerMesh) {
+    for (int i = 0; i < 2; ++i) Box({i, 0, 5}, &red);
+    Box({0, 1, 5}, &green);
+    Box({0, 2, 5}, &red, PrimitiveType::Sphere);
+    Material flat;
+    flat.lit = false;
+    Box({0, 3, 5}, &flat);
+
+    const std::vector<DrawBatch> joined = JoinColours(Collect().opaque());
+    ASSERT_EQ(joined.size(), 3u) << "lit boxes, the sphere, the unlit box";
+    ASSERT_EQ(joined[0].instances.size(), 3u);
+    EXPECT_EQ(joined[0].look.color, Color::White());
+    EXPECT_EQ(joined[0].instances[0].tint, red.color);
+    EXPECT_EQ(joined[0].instances[2].tint, green.color);
+    EXPECT_EQ(joined[1].instances[0].tint, red.color);
+}
+
 TEST_F(RenderDrawListTest, SeeThroughDrawsGoFarToNearAfterTheOpaqueOnes) {
     Box({0, 0, 2}, &glass);
     Box({0, 0, 9}, &glass);
