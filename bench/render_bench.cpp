@@ -10,9 +10,11 @@
 #include "engine/persistence/MemorySettingsStore.h"
 #include "engine/persistence/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/OffscreenContext.h"
@@ -52,6 +54,14 @@ void TimeFrames(benchmark::State& state, OffscreenScene& s) {
         glFinish();
     }
     state.counters["draw_calls"] = s.renderer().drawCalls();
+    // How the world's draws split, to tell them from the UI's.
+    if (const engine::Camera* camera = engine::Camera::MainOf(*s.scene)) {
+        engine::DrawList list({camera->transform()->position(), camera->transform()->rotation()});
+        engine::CollectDraws(s.scene->GetSubsystem<engine::RenderWorld>(), list);
+        state.counters["opaque_draws"] = static_cast<double>(engine::JoinColours(list.opaque()).size());
+        state.counters["see_through_draws"] = static_cast<double>(list.transparent().size());
+        state.counters["shadow_and_mask_draws"] = static_cast<double>(list.shadows().size() + list.masks().size());
+    }
 }
 
 void BM_InstancedBoxes(benchmark::State& state) {

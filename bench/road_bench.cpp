@@ -11,6 +11,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/bullet/InsertOrder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Instantiate.h"
@@ -141,6 +142,7 @@ private:
 };
 
 // What the engine's first step after the road does, on bare Bullet: the baseline for the above.
+// Argument 0 adds the places end to end, as they are made; 1 middle first, as the engine does.
 void BM_BareBulletStepOfRoad(benchmark::State& state) {
     FinalRoadScene road;
     if (!road.manager) {
@@ -149,7 +151,14 @@ void BM_BareBulletStepOfRoad(benchmark::State& state) {
     }
     float length = 0;
     road.manager->CreateRoad(100, length);
-    const std::vector<PlaceBox> boxes = PlaceBoxes(*road.manager);
+    std::vector<PlaceBox> boxes = PlaceBoxes(*road.manager);
+    if (state.range(0) == 1) {
+        std::vector<engine::Vec3> centres;
+        for (const PlaceBox& b : boxes) centres.emplace_back(b.pose.getOrigin().x(), b.pose.getOrigin().y(), b.pose.getOrigin().z());
+        std::vector<PlaceBox> ordered;
+        for (std::size_t i : engine::physics_detail::BalancedInsertOrder(centres)) ordered.push_back(boxes[i]);
+        boxes = std::move(ordered);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<BareRoadWorld>();
@@ -161,6 +170,6 @@ void BM_BareBulletStepOfRoad(benchmark::State& state) {
     }
     state.counters["places"] = static_cast<double>(boxes.size());
 }
-BENCHMARK(BM_BareBulletStepOfRoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_BareBulletStepOfRoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
 
 }  // namespace

@@ -73,11 +73,52 @@ void DrawList::Finish() {
         if (a.batch.sortingOrder != b.batch.sortingOrder) return a.batch.sortingOrder < b.batch.sortingOrder;
         return a.distance > b.distance;
     });
-    for (auto& s : pending_) {
-        if (transparent_.empty() || !transparent_.back().SameState(s.batch)) transparent_.push_back(std::move(s.batch));
-        transparent_.back().instances.push_back(s.instance);
+    for (std::size_t begin = 0, end = 0; begin < pending_.size(); begin = end) {
+        end = RunEnd(begin);
+        const std::size_t runBatches = transparent_.size();
+        for (std::size_t k = begin; k < end; ++k) {
+            Sorted& s = pending_[k];
+            auto same = std::find_if(transparent_.begin() + static_cast<std::ptrdiff_t>(runBatches), transparent_.end(),
+                                     [&](const DrawBatch& b) { return b.SameState(s.batch); });
+            if (same == transparent_.end()) same = transparent_.insert(transparent_.end(), std::move(s.batch));
+            same->instances.push_back(s.instance);
+        }
     }
     pending_.clear();
+}
+
+// Unlit see-through draws of one colour give the same pixels in any order (a colour blended
+// over itself), so a run of them is grouped by mesh and texture, in order of first use. Any
+// other draw joins only its equal neighbours.
+std::size_t DrawList::RunEnd(std::size_t begin) const {
+    const Sorted& first = pending_[begin];
+    auto joins = [&](const Sorted& s) {
+        if (first.batch.look.lit) return first.batch.SameState(s.batch);
+        const DrawBatch& a = first.batch;
+        const DrawBatch& b = s.batch;
+        return !b.look.lit && a.look.color == b.look.color && first.instance.tint == s.instance.tint &&
+               a.mask == b.mask && a.sortingOrder == b.sortingOrder;
+    };
+    std::size_t end = begin + 1;
+    while (end < pending_.size() && joins(pending_[end])) ++end;
+    return end;
+}
+
+std::vector<DrawBatch> JoinColours(const std::vector<DrawBatch>& opaque) {
+    std::vector<DrawBatch> joined;
+    for (const DrawBatch& batch : opaque) {
+        DrawBatch key = batch;
+        key.look.color = Color::White();
+        key.instances.clear();
+        auto same = std::find_if(joined.begin(), joined.end(), [&](const DrawBatch& b) { return b.SameState(key); });
+        if (same == joined.end()) same = joined.insert(joined.end(), std::move(key));
+        for (DrawInstance instance : batch.instances) {
+            const Color& c = batch.look.color;
+            instance.tint = {instance.tint.r * c.r, instance.tint.g * c.g, instance.tint.b * c.b, instance.tint.a * c.a};
+            same->instances.push_back(instance);
+        }
+    }
+    return joined;
 }
 
 void CollectDraws(const RenderWorld& world, DrawList& list, const std::function<bool(const Renderer&)>& include) {

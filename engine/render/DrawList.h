@@ -63,7 +63,7 @@ public:
     const ViewPoint& view() const { return view_; }
     void Add(const DrawRequest& request, const Mat4& model, const Color& tint = Color::White(),
              const Vec4& uvRect = Vec4(0, 0, 1, 1));
-    // Sorts the see-through draws and joins neighbours that can go in one draw.
+    // Sorts the see-through draws and joins those that can go in one draw.
     void Finish();
 
     const std::vector<DrawBatch>& opaque() const { return opaque_.batches; }
@@ -86,12 +86,18 @@ private:
         std::unordered_multimap<std::size_t, std::size_t> byState;  // state hash → batch index
     };
     static void AddGrouped(Grouped& into, const DrawBatch& key, const DrawInstance& instance);
+    // Where the run of sorted see-through draws that may share batches, from `begin`, ends.
+    std::size_t RunEnd(std::size_t begin) const;
 
     ViewPoint view_;
     Grouped opaque_, shadows_, masks_;
     std::vector<DrawBatch> transparent_;
     std::vector<Sorted> pending_;
 };
+
+// The same opaque batches with those that differ only in colour joined: each instance carries its
+// colour in its tint, so the GPU draws each mesh and texture once. Opaque draws need no order.
+std::vector<DrawBatch> JoinColours(const std::vector<DrawBatch>& opaque);
 
 // Collects the draws of every enabled renderer of the world that `include` takes (all of
 // them when it is empty).

@@ -120,12 +120,13 @@ void GlRenderer::DrawView(const ViewCamera& view, const Rect& viewport, const Fi
     CollectDraws(scene().GetSubsystem<RenderWorld>(), list, include);
     SetViewport(viewport);
     SetFrameUniforms(view, view.ProjectionMatrix(viewport.width() / viewport.height()) * view.ViewMatrix());
-    drawer_->UploadInstances(instanceBuffer_, {&list.opaque(), &list.shadows(), &list.masks(), &list.transparent()});
+    const std::vector<DrawBatch> opaque = JoinColours(list.opaque());
+    drawer_->UploadInstances(instanceBuffer_, {&opaque, &list.shadows(), &list.masks(), &list.transparent()});
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    drawer_->DrawGroup(list.opaque());
+    drawer_->DrawGroup(opaque);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

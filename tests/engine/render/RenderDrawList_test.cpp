@@ -53,6 +53,23 @@ TEST_F(RenderDrawListTest, SameMeshAndMaterialShareOneInstancedDraw) {
     EXPECT_EQ(list.transparent().size(), 0u);
 }
 
+TEST_F(RenderDrawListTest, OpaqueColoursJoinIntoTintsOfOneDrawPerMesh) {
+    for (int i = 0; i < 2; ++i) Box({i, 0, 5}, &red);
+    Box({0, 1, 5}, &green);
+    Box({0, 2, 5}, &red, PrimitiveType::Sphere);
+    Material flat;
+    flat.lit = false;
+    Box({0, 3, 5}, &flat);
+
+    const std::vector<DrawBatch> joined = JoinColours(Collect().opaque());
+    ASSERT_EQ(joined.size(), 3u) << "lit boxes, the sphere, the unlit box";
+    ASSERT_EQ(joined[0].instances.size(), 3u);
+    EXPECT_EQ(joined[0].look.color, Color::White());
+    EXPECT_EQ(joined[0].instances[0].tint, red.color);
+    EXPECT_EQ(joined[0].instances[2].tint, green.color);
+    EXPECT_EQ(joined[1].instances[0].tint, red.color);
+}
+
 TEST_F(RenderDrawListTest, SeeThroughDrawsGoFarToNearAfterTheOpaqueOnes) {
     Box({0, 0, 2}, &glass);
     Box({0, 0, 9}, &glass);
@@ -111,6 +128,30 @@ TEST_F(RenderDrawListTest, LabelsJoinUntilSomethingElseComesBetween) {
     EXPECT_NE(list.transparent()[0].mesh, list.transparent()[1].mesh);
     for (const DrawInstance& glyph : list.transparent()[0].instances)
         EXPECT_LT(glyph.uvRect.z, 0.5f) << "each glyph shows only its own part of the atlas";
+}
+
+// Splashes of one colour look the same blended in any order, so far-to-near they still group by
+// picture; once colours alternate, the order shows and each keeps its place.
+TEST_F(RenderDrawListTest, OneColourSplashesGroupByPictureWhateverTheirDistances) {
+    auto round = Sprite::Generate(SpriteShape::Circle, {64, 64});
+    auto blot = Sprite::Generate(SpriteShape::Splash, {64, 64});
+    auto splash = [&](Sprite* sprite, float z, const Color& color) {
+        auto* r = scene.CreateGameObject("splash")->AddComponent<SpriteRenderer>();
+        r->transform()->position({0, 0, z});
+        r->sprite = sprite;
+        r->color = color;
+    };
+    const Color red(0.9f, 0.2f, 0.2f, 0.9f), blue(0.2f, 0.2f, 0.9f, 0.9f);
+    for (int i = 0; i < 6; ++i) splash(i % 2 ? blot.get() : round.get(), 20.0f - static_cast<float>(i), red);
+    Box({0, 0, 12}, &glass);  // lit: keeps its place between the runs
+    for (int i = 0; i < 4; ++i) splash(i % 2 ? blot.get() : round.get(), 10.0f - static_cast<float>(i), i < 2 ? red : blue);
+
+    DrawList list = Collect();
+    std::vector<std::size_t> sizes;
+    for (const DrawBatch& b : list.transparent()) sizes.push_back(b.instances.size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{3, 3, 1, 1, 1, 1, 1}));
+    ASSERT_EQ(list.transparent().size(), 7u);
+    EXPECT_EQ(list.transparent()[0].instances[1].model[3].z, 18.0f) << "far to near inside a group";
 }
 
 }  // namespace
