@@ -67,7 +67,6 @@ void FrameRows(const RawResults& raw, const json& budgets, std::vector<Row>& row
         rows.push_back(Missing("frame growth, (500-100)/(100-0)", "needs crowds 0, 100 and 500"));
     }
     for (const CrowdFrame& f : raw.frames) {
-        if (f.crowd != 100 && f.crowd != 500) continue;
         Row row = Limit("physics step / Bullet step, " + std::to_string(f.crowd) + " friends", f.physicsRatio, "%.2f",
                         budgets["physics_ratio"]);
         row.note = Format("%.3f ms", f.physicsStepMs) + " / " + Format("%.3f ms", f.bulletStepMs);
