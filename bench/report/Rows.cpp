@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 
 namespace report {
 namespace {
@@ -68,7 +67,6 @@ void FrameRows(const RawResults& raw, const json& budgets, std::vector<Row>& row
         rows.push_back(Missing("frame growth, (500-100)/(100-0)", "needs crowds 0, 100 and 500"));
     }
     for (const CrowdFrame& f : raw.frames) {
-        if (f.crowd != 100 && f.crowd != 500) continue;
         Row row = Limit("physics step / Bullet step, " + std::to_string(f.crowd) + " friends", f.physicsRatio, "%.2f",
                         budgets["physics_ratio"]);
         row.note = Format("%.3f ms", f.physicsStepMs) + " / " + Format("%.3f ms", f.bulletStepMs);
@@ -130,9 +128,9 @@ void MicroRows(const RawResults& raw, const json& budgets, std::vector<Row>& row
     bool road = false;
     for (const json& e : entries) {
         const std::string name = e.value("name", std::string());
-        if (std::regex_search(name, std::regex("CreateRoad.*_min$")) ||
-            (!road && name.find("CreateRoad") != std::string::npos && e.value("run_type", std::string()) == "iteration" &&
-             e.value("repetitions", 1) <= 1)) {
+        const bool fastest = e.value("aggregate_name", std::string()) == "min" ||
+                             (e.value("run_type", std::string()) == "iteration" && e.value("repetitions", 1) <= 1);
+        if (!road && name.rfind("BM_CreateRoad", 0) == 0 && fastest) {
             rows.push_back(Limit("CreateRoad(100)", Milliseconds(e), "%.2f ms", budgets["create_road_ms"]));
             rows.back().note = name;
             road = true;

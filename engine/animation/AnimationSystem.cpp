@@ -21,8 +21,9 @@ void AnimationSystem::Remove(AnimationPlayer& player) {
 }
 
 void AnimationSystem::Advance(float dt) {
-    const std::vector<AnimationPlayer*> players = players_;
-    for (AnimationPlayer* p : players) {
+    // Players may join or leave while others run; the frame goes through the ones it began with.
+    advancing_.assign(players_.begin(), players_.end());
+    for (AnimationPlayer* p : advancing_) {
         // Destroyed during this frame: it leaves the list at the end of the frame.
         if (!p->IsAlive() || !p->isActiveAndEnabled()) continue;
         Scene::SafeCall(*p, "animation", [p, dt] { p->AdvanceAnimation(dt); });

@@ -25,6 +25,7 @@ public:
 
 private:
     std::vector<AnimationPlayer*> players_;
+    std::vector<AnimationPlayer*> advancing_;  // this frame's players, kept so frames do not allocate
 };
 
 }  // namespace engine

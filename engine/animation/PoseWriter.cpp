@@ -92,17 +92,23 @@ int PoseWriter::FindOrAdd(Component& target, const AnimatedProperty& property) {
     Binding b;
     b.target = &target;
     b.property = &property;
+    b.transform = dynamic_cast<const Transform*>(&target);
     bindings_.push_back(std::move(b));
     return static_cast<int>(bindings_.size()) - 1;
 }
 
 // A pose starts from the property's present value. Where nobody changed it since the last write,
 // the values written then are used instead of read back, so Euler angles keep their own form.
+// A transform's stamp tells that without reading the value back (Euler angles are dear to read).
 void PoseWriter::StartPose(Binding& b) {
+    b.touched = true;
+    if (b.hasWritten && b.transform && b.transform->poseStamp() == b.stamp) {
+        b.pose = b.written;
+        return;
+    }
     std::array<float, 4> now{};
     b.property->get(*b.target.get(), now.data());
-    b.pose = (b.hasWritten && now == b.readBack) ? b.written : now;
-    b.touched = true;
+    b.pose = (b.hasWritten && !b.transform && now == b.readBack) ? b.written : now;
 }
 
 void PoseWriter::Blend(Channel channel, float value, float weight) {
@@ -121,8 +127,14 @@ void PoseWriter::Write() {
         if (!b.target) continue;
         b.property->set(*b.target.get(), b.pose.data());
         b.written = b.pose;
-        b.property->get(*b.target.get(), b.readBack.data());
-        b.hasWritten = true;
+        if (!b.transform) b.property->get(*b.target.get(), b.readBack.data());
+        b.hasWritten = b.writtenNow = true;
+    }
+    // Stamped once all are written, as several bindings may move one transform.
+    for (Binding& b : bindings_) {
+        if (!b.writtenNow) continue;
+        b.writtenNow = false;
+        if (b.transform && b.target) b.stamp = b.transform->poseStamp();
     }
 }
 

@@ -3,6 +3,7 @@
 // per (joint, component, property); each frame the playing clips blend their channel values into a
 // pose that starts from what the properties hold, then the touched properties are written once.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class AnimationClip;
 struct ClipCurve;
 class Component;
 class GameObject;
+class Transform;
 
 class PoseWriter {
 public:
@@ -37,8 +39,12 @@ private:
         Ref<Component> target;
         const AnimatedProperty* property = nullptr;
         std::array<float, 4> pose{}, written{}, readBack{};
+        // A transform target's stamp after the last write: unchanged, nobody moved it since.
+        const Transform* transform = nullptr;
+        std::uint64_t stamp = 0;
         bool touched = false;
         bool hasWritten = false;
+        bool writtenNow = false;
     };
 
     Channel Bind(const ClipCurve& curve, const std::string& clipName);
