@@ -1,11 +1,10 @@
 #include "app/GameSession.h"
 
+#include "app/PlayerSave.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/persistence/DataDirectory.h"
 #include "engine/persistence/Prefs.h"
-#include "engine/persistence/SqliteSettingsStore.h"
 #include "engine/platform/Application.h"
 
 namespace app {
@@ -23,19 +22,12 @@ bool GameSession::Start(const AppOptions& options,
     // Headless runs repeat exactly; a player's window draws from fresh entropy (user ids differ).
     if (options.headless || options.seedGiven) engine::Random::Seed(options.seed);
 
-    auto directory = engine::DataDirectory::Resolve(options.dataDir);
-    if (!directory) {
-        engine::Log::Error("no data folder can be used for the save");
-        return false;
-    }
-    store_ = engine::SqliteSettingsStore::Open(directory->Path());
-    if (!store_) {
-        engine::Log::Error("the save in ", directory->Path().string(), " cannot be opened");
-        return false;
-    }
+    auto save = OpenPlayerSave(options);
+    if (!save) return false;
+    store_ = std::move(save->store);
     if (storeOpened) storeOpened(*store_);
     engine::Prefs::Use(store_.get());
-    engine::Prefs::UseDirectory(std::move(directory));
+    engine::Prefs::UseDirectory(std::move(save->directory));
 
     scene_ = std::make_unique<engine::Scene>();
     scene_->input().SetScreenSize(options.width, options.height);
