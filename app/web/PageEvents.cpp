@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-// Canvas-relative CSS pixels to drawable pixels, origin bottom-left.
+// Canvas-relative CSS pixels (the events are the canvas's own) to drawable pixels, origin
+// bottom-left.
 engine::Vec2 ToPixels(const WebGame& game, long x, long y) {
     const CanvasSize& c = game.canvas();
     const double sx = c.pixelWidth / c.cssWidth, sy = c.pixelHeight / c.cssHeight;
@@ -21,7 +22,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        const engine::Vec2 at = ToPixels(game, t.canvasX, t.canvasY);
+        const engine::Vec2 at = ToPixels(game, t.targetX, t.targetY);
         PrimaryPointer& p = game.pointer();
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) game.Queue(p.FingerDown(t.identifier, at));
         else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) game.Queue(p.FingerMove(t.identifier, at));
@@ -33,11 +34,19 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     auto& game = *static_cast<WebGame*>(data);
     if (type != EMSCRIPTEN_EVENT_MOUSEMOVE && e->button != 0) return EM_FALSE;
-    const engine::Vec2 at = ToPixels(game, e->canvasX, e->canvasY);
+    const engine::Vec2 at = ToPixels(game, e->targetX, e->targetY);
     PrimaryPointer& p = game.pointer();
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) game.Queue(p.MouseDown(at));
     else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) game.Queue(p.MouseMove(at));
     else game.Queue(p.MouseUp(at));
+    return EM_FALSE;
+}
+
+// A release off the canvas lifts the pointer where it last was (over the canvas it is lifted
+// there first, and this finds nothing held).
+EM_BOOL OnMouseUpElsewhere(int, const EmscriptenMouseEvent* e, void* data) {
+    auto& game = *static_cast<WebGame*>(data);
+    if (e->button == 0) game.Queue(game.pointer().Release());
     return EM_FALSE;
 }
 
@@ -58,10 +67,10 @@ void ListenToPage(WebGame& game) {
     emscripten_set_touchmove_callback(kCanvas, &game, EM_TRUE, OnTouch);
     emscripten_set_touchend_callback(kCanvas, &game, EM_TRUE, OnTouch);
     emscripten_set_touchcancel_callback(kCanvas, &game, EM_TRUE, OnTouch);
-    // A press that starts on the canvas is followed off it, so its release is never lost.
-    emscripten_set_mousedown_callback(kCanvas, &game, EM_TRUE, OnMouse);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &game, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &game, EM_TRUE, OnMouse);
+    emscripten_set_mousedown_callback(kCanvas, &game, EM_FALSE, OnMouse);
+    emscripten_set_mousemove_callback(kCanvas, &game, EM_FALSE, OnMouse);
+    emscripten_set_mouseup_callback(kCanvas, &game, EM_FALSE, OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &game, EM_FALSE, OnMouseUpElsewhere);
     emscripten_set_visibilitychange_callback(&game, EM_TRUE, OnVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &game, EM_TRUE, OnResize);
 }

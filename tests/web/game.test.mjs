@@ -21,7 +21,7 @@ const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "comman
 
 const kDownloadBudget = 3 * 1024 * 1024;  // wasm + js + data, each gzip -9
 const kFirstFrameBudgetMs = 2000;
-const kLevelTimeoutMs = 120_000;
+const kLevelTimeoutMs = 300_000;  // software-rendered frames are slow on a busy machine
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 let server, browser, context, page, address;
@@ -71,6 +71,18 @@ async function drag(cdp, points) {
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
+// Taps the middle of the screen until the trace satisfies `done`; returns the trace.
+async function tapUntil(done, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const events = await trace();
+    if (done(events)) return events;
+    assert.ok(Date.now() < deadline, `not reached within ${timeoutMs} ms; trace: ${JSON.stringify(events)}`);
+    await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height * 0.6);
+    await page.waitForTimeout(400);
+  }
+}
+
 test("the download fits the budget", () => {
   let total = 0;
   for (const name of ["duvevidi.wasm", "duvevidi.js", "duvevidi.data"]) {
@@ -95,21 +107,14 @@ test("a phone plays a level by touch and keeps its progress over a reload", asyn
   assert.deepEqual(canvas, { width: 780, height: 1688, cssWidth: 390, cssHeight: 844 });
 
   const { width, height } = phone.viewport;
-  await page.touchscreen.tap(width / 2, height * 0.6);
-  await page.waitForFunction(() => (window.duvevidiTrace || []).some((e) => e.kind === "state" && e.state === "Runner"), null,
-                             { timeout: 10_000 }).catch(() => {});
+  const started = (events) => events.some((e) => e.kind === "analytics" && e.event === "level_start");
+  await tapUntil(started, 60_000);
   const cdp = await context.newCDPSession(page);
   const y = height * 0.7;
   await drag(cdp, [[width / 2, y], [width * 0.35, y], [width * 0.25, y], [width * 0.5, y], [width * 0.7, y], [width * 0.5, y]]);
 
   // Tapping on through the battle until the level ends.
-  const deadline = Date.now() + kLevelTimeoutMs;
-  let result;
-  while (!(result = (await trace()).find((e) => e.kind === "result"))) {
-    assert.ok(Date.now() < deadline, `no end screen within ${kLevelTimeoutMs} ms; trace: ${JSON.stringify(await trace())}`);
-    await page.touchscreen.tap(width / 2, height * 0.6);
-    await page.waitForTimeout(400);
-  }
+  const result = (await tapUntil((events) => events.some((e) => e.kind === "result"), kLevelTimeoutMs)).find((e) => e.kind === "result");
   console.log(`level ${result.level} ended: ${result.win ? "won" : "lost"}, ${result.collectedFriends} friends collected`);
   await page.waitForTimeout(1500);  // the end screen settles in
   mkdirSync(shots, { recursive: true });
