@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 
+#include "app/PlayerSave.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/persistence/DataDirectory.h"
 #include "engine/persistence/Prefs.h"
-#include "engine/persistence/SqliteSettingsStore.h"
 #include "engine/platform/Application.h"
 #include "game/core/config/RunConfig.h"
 
@@ -43,14 +42,13 @@ bool GameSession::Start(const AppOptions& given, const std::function<void(engine
         ownFolder_ = options.dataDir = pattern;
     }
 
-    auto directory = engine::DataDirectory::Resolve(options.dataDir);
-    if (!directory) return Fail("no data folder can be used for the save");
-    store_ = engine::SqliteSettingsStore::Open(directory->Path());
-    if (!store_) return Fail("the save in " + directory->Path().string() + " cannot be opened");
+    auto save = OpenPlayerSave(options);
+    if (!save) return Fail("the save cannot be opened");
+    store_ = std::move(save->store);
     if (storeOpened) storeOpened(*store_);
-    if (options.startLevel > 0 && !StartAtLevel(options.startLevel, directory->Path())) return false;
+    if (options.startLevel > 0 && !StartAtLevel(options.startLevel, save->directory ? save->directory->Path() : "the browser's storage")) return false;
     engine::Prefs::Use(store_.get());
-    engine::Prefs::UseDirectory(std::move(directory));
+    engine::Prefs::UseDirectory(std::move(save->directory));
 
     scene_ = std::make_unique<engine::Scene>();
     scene_->input().SetScreenSize(options.width, options.height);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "app/desktop/FrameClock.h"
+#include "app/FrameClock.h"
 #include "app/desktop/PointerTranslator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"

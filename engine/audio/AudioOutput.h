@@ -11,7 +11,8 @@ public:
     static AudioDevice& Device();
     // Null goes back to the silent device.
     static void Use(std::unique_ptr<AudioDevice> device);
-    // The window front end's sound; false, staying silent, when the system has none.
+    // The platform's sound (SDL2 on the desktop, Web Audio in the browser); false, staying
+    // silent, when the system has none.
     static bool OpenSystemDevice();
 };
 

@@ -1,8 +1,9 @@
 #include "engine/persistence/RecordJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/core/FloatText.h"
 
 namespace engine::record_json {
 namespace {
@@ -19,13 +20,8 @@ Json ScalarToJson(bool value) { return value; }
 Json ScalarToJson(const std::string& value) { return value; }
 
 Json ScalarToJson(float value) {
-    // The shortest decimal of the float (0.1, not 0.100000001490116); read back as a double it
-    // rounds to the same float except in rare double-rounding cases, where the exact value is kept.
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = 0;
-    std::from_chars(text, written.ptr, shortest);
-    return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+    // The shortest decimal of the float (0.1, not 0.100000001490116), which reads back as the same float.
+    return ShortestDecimal(value);
 }
 
 bool ReadScalar(const Json& value, int& out, const std::string& where, std::string& error) {

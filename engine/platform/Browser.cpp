@@ -1,34 +1,15 @@
 #include "engine/platform/Browser.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 
 #include "engine/core/Log.h"
-
-extern char** environ;
+#include "engine/platform/SystemOpener.h"
 
 namespace engine {
 namespace {
 
-// Starts the desktop's opener with the address as its only argument (no shell involved).
-bool DesktopOpen(const std::string& address) {
-    const char* argv[] = {"xdg-open", address.c_str(), nullptr};
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-    if (rc != 0) {
-        Log::Warning("OpenURL: the desktop opener could not be started");
-        return false;
-    }
-    // Reap it in the background so it does not linger as a zombie.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
-    return true;
-}
-
 Browser::Opener& CurrentOpener() {
-    static Browser::Opener opener = DesktopOpen;
+    static Browser::Opener opener = OpenWithSystem;
     return opener;
 }
 
@@ -60,6 +41,6 @@ bool Browser::OpenURL(std::string_view address) {
     return CurrentOpener()(std::string(address));
 }
 
-void Browser::SetOpener(Opener opener) { CurrentOpener() = opener ? std::move(opener) : Opener(DesktopOpen); }
+void Browser::SetOpener(Opener opener) { CurrentOpener() = opener ? std::move(opener) : Opener(OpenWithSystem); }
 
 }  // namespace engine

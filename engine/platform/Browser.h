@@ -12,7 +12,8 @@ public:
     // True when the address was handed to the opener.
     static bool OpenURL(std::string_view address);
     static bool IsOpenable(std::string_view address);
-    // Replaces how addresses are opened (the web front end, tests); empty restores the desktop opener.
+    // Replaces how addresses are opened (tests); empty restores the system's: the desktop's
+    // opener, or a new tab in the browser.
     using Opener = std::function<bool(const std::string&)>;
     static void SetOpener(Opener opener);
 };

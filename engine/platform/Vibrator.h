@@ -1,6 +1,6 @@
 #pragma once
 // The device's vibrator. The desktop has none: requests are recorded (tests read them) and
-// logged at debug level; the web front end forwards them to the browser.
+// logged at debug level; in the browser they also go to navigator.vibrate.
 #include <functional>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "game/runner/finalroad/PlaceLadder.h"
 
-#include <charconv>
+#include "engine/core/FloatText.h"
 
 namespace Duvevidi::Runner {
 
@@ -10,11 +10,7 @@ std::vector<float> PlaceValues(float value) {
     return values;
 }
 
-std::string PlaceLabel(float value) {
-    char text[48] = "x ";
-    auto [end, failed] = std::to_chars(text + 2, text + sizeof text, value, std::chars_format::fixed, 1);
-    return std::string(text, failed == std::errc() ? end : text + 2);
-}
+std::string PlaceLabel(float value) { return "x " + engine::FixedDecimal(value, 1); }
 
 engine::Color PassedColor(const std::vector<engine::Color>& colors, float maxValue, float value,
                           const engine::Color& fallback) {

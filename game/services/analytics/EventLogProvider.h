@@ -1,9 +1,9 @@
 #pragma once
 // Hands events to the first app-analytics service. That service is ready only once its
-// dependency check has completed on a worker thread; events sent before then are dropped.
+// dependency check has completed off the frame; events sent before then are dropped.
 #include <atomic>
-#include <thread>
 
+#include "engine/platform/DelayedJob.h"
 #include "game/services/analytics/IAnalyticsProvider.h"
 
 namespace Plenko::Analytics {
@@ -24,7 +24,7 @@ private:
     static constexpr int kPending = -1;
     std::atomic<int> checkStatus_{kPending};
     bool reported_ = false;
-    std::jthread check_;  // last: stopped and joined before the flags above go
+    engine::DelayedJob check_;  // last: cancelled or waited for before the flags above go
 };
 
 }  // namespace Plenko::Analytics

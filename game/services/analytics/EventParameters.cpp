@@ -1,8 +1,8 @@
 #include "game/services/analytics/EventParameters.h"
 
-#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+
+#include "engine/core/FloatText.h"
 
 namespace Plenko::Analytics {
 namespace {
@@ -18,13 +18,6 @@ struct TextOf {
     }
 };
 
-double ShortestDecimal(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr);
-}
-
 }  // namespace
 
 std::string DefaultText(const AnalyticsValue& value) { return std::visit(TextOf{}, value); }
@@ -34,7 +27,7 @@ nlohmann::ordered_json JsonValues(const EventParameters& parameters) {
     for (const auto& [name, value] : parameters) {
         nlohmann::ordered_json& slot = values[name];
         std::visit([&slot](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) slot = ShortestDecimal(v);
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) slot = engine::ShortestDecimal(v);
             else slot = v;
         }, value);
     }

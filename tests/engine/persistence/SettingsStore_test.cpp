@@ -1,10 +1,11 @@
-// Behaviour every settings store shares, run against the memory store and the SQLite store.
+// Behaviour every settings store shares, run against the memory, SQLite and text stores.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 #include <memory>
 
+#include "support/MapTextStore.h"
 #include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/persistence/MemorySettingsStore.h"
@@ -98,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                       StoreKind{"Sqlite", [](const std::filesystem::path& folder) -> std::unique_ptr<SettingsStore> {
                                     return SqliteSettingsStore::Open(folder);
+                                }},
+                      StoreKind{"Text", [](const std::filesystem::path&) -> std::unique_ptr<SettingsStore> {
+                                    return std::make_unique<testing::MapTextStore>();
                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 

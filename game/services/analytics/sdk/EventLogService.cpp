@@ -1,8 +1,5 @@
 #include "game/services/analytics/sdk/EventLogService.h"
 
-#include <condition_variable>
-#include <mutex>
-
 #include "engine/persistence/UserOnlyFiles.h"
 #include "game/services/analytics/sdk/AnalyticsJournal.h"
 
@@ -42,17 +39,10 @@ const char* DependencyStatusName(DependencyStatus status) {
     return "Unknown";
 }
 
-std::jthread EventLogService::CheckAndFixDependencies(std::optional<std::filesystem::path> dataFolder,
-                                                      std::chrono::milliseconds delay,
-                                                      std::function<void(DependencyStatus)> done) {
-    return std::jthread([dataFolder = std::move(dataFolder), delay, done = std::move(done)](std::stop_token stop) {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        wake.wait_for(lock, stop, delay, [] { return false; });
-        if (stop.stop_requested()) return;
-        done(Check(dataFolder));
-    });
+engine::DelayedJob EventLogService::CheckAndFixDependencies(std::optional<std::filesystem::path> dataFolder,
+                                                            std::chrono::milliseconds delay,
+                                                            std::function<void(DependencyStatus)> done) {
+    return engine::DelayedJob(delay, [dataFolder = std::move(dataFolder), done = std::move(done)] { done(Check(dataFolder)); });
 }
 
 void EventLogService::LogEvent(const std::string& name, const std::vector<EventLogParameter>& parameters) {

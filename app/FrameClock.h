@@ -1,5 +1,6 @@
 #pragma once
-// Paces the window's frames at the target frame rate and measures each frame's real time.
+// Paces the window's frames at the target frame rate and measures each frame's real time (the
+// browser paces its own frames; it only measures).
 #include <chrono>
 
 namespace app {

@@ -1,0 +1,16 @@
+#pragma once
+// What the page and the game tell each other outside the canvas: the first-frame flag and the
+// event trace a page test reads, the status line.
+#include <string>
+
+namespace app {
+
+// Sets window.duvevidiFirstFrame to the milliseconds since navigation and hides the status line.
+void MarkFirstFrame();
+// Shows a message in the page's status line (the game could not start).
+void ShowStatus(const std::string& message);
+// The game's event trace (states opened, level results...) goes to window.duvevidiTrace as
+// objects, for page tests and for a look from the developer tools.
+void TraceToPage();
+
+}  // namespace app
