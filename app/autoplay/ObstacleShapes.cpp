@@ -29,6 +29,7 @@ bool HitShape::From(const engine::Collider& collider, HitShape& out) {
         for (int i = 0; i < 3; ++i) scale = std::max(scale, glm::length(engine::Vec3(m[i])));
         out.radius = g.radius * scale;
     }
+    out.Measure();
     return true;
 }
 
@@ -45,22 +46,27 @@ float HitShape::Distance(const engine::Vec3& point) const {
     return std::sqrt(outside);
 }
 
-engine::Vec2 HitShape::ReachXZ() const {
-    if (sphere) return {radius, radius};
-    engine::Vec2 reach{0, 0};
-    for (const engine::Vec3& axis : halfAxes) reach += engine::Vec2(std::fabs(axis.x), std::fabs(axis.z));
-    return reach;
+void HitShape::Measure() {
+    reach = sphere ? engine::Vec2(radius, radius) : engine::Vec2(0, 0);
+    if (!sphere)
+        for (const engine::Vec3& axis : halfAxes) reach += engine::Vec2(std::fabs(axis.x), std::fabs(axis.z));
 }
 
-bool Touches(const std::vector<HitShape>& shapes, const Body& body, float margin) {
+void ShapesAt::Add(const HitShape& shape) {
+    shapes.push_back(shape);
+    zMin = std::min(zMin, shape.centre.z - shape.reach.y);
+    zMax = std::max(zMax, shape.centre.z + shape.reach.y);
+}
+
+bool Touches(const ShapesAt& at, const Body& body, float margin) {
     const float r = body.radius;
     // Spheres stacked along the capsule, no further apart than its radius.
     const float span = std::max(0.0f, body.height - 2 * r);
     const int steps = std::max(1, static_cast<int>(std::ceil(span / r)));
-    for (const HitShape& shape : shapes) {
-        const engine::Vec2 reach = shape.ReachXZ();
-        if (std::fabs(shape.centre.x - body.foot.x) > reach.x + r + margin ||
-            std::fabs(shape.centre.z - body.foot.z) > reach.y + r + margin)
+    if (body.foot.z + r + margin < at.zMin || body.foot.z - r - margin > at.zMax) return false;
+    for (const HitShape& shape : at.shapes) {
+        if (std::fabs(shape.centre.x - body.foot.x) > shape.reach.x + r + margin ||
+            std::fabs(shape.centre.z - body.foot.z) > shape.reach.y + r + margin)
             continue;
         for (int i = 0; i <= steps; ++i) {
             const engine::Vec3 p = body.foot + engine::Vec3(0, r + span * static_cast<float>(i) / steps, 0);

@@ -17,13 +17,22 @@ struct HitShape {
     engine::Vec3 centre{0};
     engine::Vec3 halfAxes[3] = {engine::Vec3(0), engine::Vec3(0), engine::Vec3(0)};
     float radius = 0;
+    engine::Vec2 reach{0, 0};  // how far the shape reaches from its centre along x and z
 
     // Where a live trigger collider stands now; nothing for a disabled or inactive one.
     static bool From(const engine::Collider& collider, HitShape& out);
     // Closest distance from `point` to the shape's surface (0 inside).
     float Distance(const engine::Vec3& point) const;
-    // How far the shape reaches from its centre along x and z (for quick rejects).
-    engine::Vec2 ReachXZ() const;
+    // Works out `reach` once the shape is set.
+    void Measure();
+};
+
+// The shapes expected at one moment, with the stretch of road they span.
+struct ShapesAt {
+    std::vector<HitShape> shapes;
+    float zMin = 1e9f, zMax = -1e9f;
+
+    void Add(const HitShape& shape);
 };
 
 // A standing body as the obstacles see it: a vertical capsule on the road.
@@ -34,6 +43,6 @@ struct Body {
 };
 
 // True when any shape reaches within `margin` of the body.
-bool Touches(const std::vector<HitShape>& shapes, const Body& body, float margin);
+bool Touches(const ShapesAt& at, const Body& body, float margin);
 
 }  // namespace app::autoplay

@@ -43,7 +43,7 @@ ObstacleWatch::Frame ObstacleWatch::Sample(const Track& track, std::vector<HitSh
     return frame;
 }
 
-void ObstacleWatch::Decode(const Frame& frame, std::vector<HitShape>& out) {
+void ObstacleWatch::Decode(const Frame& frame, ShapesAt& out) {
     for (std::size_t at = 0; at + kSlot <= frame.size(); at += kSlot) {
         const float* slot = frame.data() + at;
         if (slot[0] < 0.5f) continue;
@@ -53,7 +53,8 @@ void ObstacleWatch::Decode(const Frame& frame, std::vector<HitShape>& out) {
         if (shape.sphere) shape.radius = slot[5];
         else
             for (int a = 0; a < 3; ++a) shape.halfAxes[a] = {slot[5 + 3 * a], slot[6 + 3 * a], slot[7 + 3 * a]};
-        out.push_back(shape);
+        shape.Measure();
+        out.Add(shape);
     }
 }
 
@@ -83,9 +84,10 @@ void ObstacleWatch::Record(Track& track) const {
     std::vector<HitShape> shapes;
     track.frames.push_back(Sample(track, &shapes));
     for (const HitShape& shape : shapes) {
-        const float reach = shape.ReachXZ().y;
-        track.zMin = std::min(track.zMin, shape.centre.z - reach);
-        track.zMax = std::max(track.zMax, shape.centre.z + reach);
+        track.zMin = std::min(track.zMin, shape.centre.z - shape.reach.y);
+        track.zMax = std::max(track.zMax, shape.centre.z + shape.reach.y);
+        track.xMin = std::min(track.xMin, shape.centre.x - shape.reach.x);
+        track.xMax = std::max(track.xMax, shape.centre.x + shape.reach.x);
     }
     const int n = static_cast<int>(track.frames.size());
     if (n - track.lastSearch < kSearchEvery) return;
@@ -121,7 +123,7 @@ void ObstacleWatch::FindPeriod(Track& track) const {
         }
 }
 
-void ObstacleWatch::Predict(float ahead, float zFrom, float zTo, std::vector<HitShape>& out) const {
+void ObstacleWatch::Predict(float ahead, float zFrom, float zTo, ShapesAt& out) const {
     const int k = static_cast<int>(std::lround(ahead / frameTime_));
     for (const Track& track : tracks_) {
         if (track.frames.empty() || !track.Reaches(zFrom, zTo)) continue;
@@ -136,9 +138,24 @@ void ObstacleWatch::Predict(float ahead, float zFrom, float zTo, std::vector<Hit
     }
 }
 
-bool ObstacleWatch::Known(float zFrom, float zTo) const {
-    return std::all_of(tracks_.begin(), tracks_.end(),
-                       [&](const Track& t) { return t.period > 0 || !t.Reaches(zFrom, zTo); });
+bool ObstacleWatch::NextSweep(float z, float& xMin, float& xMax, float& zStart) const {
+    const Track* next = nullptr;
+    for (const Track& track : tracks_)
+        if (track.zMin > z && track.xMin <= track.xMax && (!next || track.zMin < next->zMin)) next = &track;
+    if (!next) return false;
+    xMin = next->xMin;
+    xMax = next->xMax;
+    zStart = next->zMin;
+    return true;
+}
+
+float ObstacleWatch::LongestCycle(float zFrom, float zTo, float unknown) const {
+    float longest = 0;
+    for (const Track& t : tracks_) {
+        if (!t.Reaches(zFrom, zTo)) continue;
+        longest = std::max(longest, t.period > 0 ? static_cast<float>(t.period) * frameTime_ : unknown);
+    }
+    return longest;
 }
 
 }  // namespace app::autoplay

@@ -30,9 +30,13 @@ public:
     // Looks at every obstacle of the scene once; call once a frame.
     void Observe(const engine::Scene& scene);
     // The shapes of the obstacles that reach into [zFrom, zTo], `ahead` seconds after the last look.
-    void Predict(float ahead, float zFrom, float zTo, std::vector<HitShape>& out) const;
-    // Whether the rhythm of every obstacle reaching into [zFrom, zTo] is known.
-    bool Known(float zFrom, float zTo) const;
+    void Predict(float ahead, float zFrom, float zTo, ShapesAt& out) const;
+    // The stretch across the road where the nearest obstacle starting beyond `z` has ever been
+    // seen; false when none has been seen.
+    bool NextSweep(float z, float& xMin, float& xMax, float& zStart) const;
+    // Seconds of the longest cycle among the obstacles reaching into [zFrom, zTo]; `unknown`
+    // when one of them has not shown its cycle yet.
+    float LongestCycle(float zFrom, float zTo, float unknown) const;
 
 private:
     // One frame of one obstacle: per collider slot, 13 numbers (live, centre, half-axes or radius).
@@ -44,13 +48,13 @@ private:
         std::vector<Frame> frames;
         int period = 0;  // in frames; 0 while unknown
         int lastSearch = 0;
-        float zMin = 1e9f, zMax = -1e9f;
+        float zMin = 1e9f, zMax = -1e9f, xMin = 1e9f, xMax = -1e9f;
 
         bool Reaches(float zFrom, float zTo) const { return zMax >= zFrom && zMin <= zTo; }
     };
 
     static Frame Sample(const Track& track, std::vector<HitShape>* shapes);
-    static void Decode(const Frame& frame, std::vector<HitShape>& out);
+    static void Decode(const Frame& frame, ShapesAt& out);
     static bool Repeats(const Track& track, int lag);
     void FindPeriod(Track& track) const;
     void Record(Track& track) const;

@@ -6,7 +6,8 @@
 namespace app::autoplay {
 namespace {
 
-constexpr int kFramesPerDecision = 2;
+constexpr int kFramesPerDecision = 3;
+constexpr float kHeadway = 2.0f;       // metres
 constexpr float kFingerHeight = 0.3f;  // share of the screen height where the finger rests
 
 }  // namespace
@@ -17,15 +18,20 @@ RoadPilot::RoadPilot(Finger& finger, float frameTime)
       planner_(frameTime, 4 * kDragSpeed) {}
 
 void RoadPilot::Drive(const Duvevidi::Runner::IRunnerManager& runner) {
-    const RoadView view = LookAtRoad(runner);
+    const bool decide = frame_++ % kFramesPerDecision == 0;
+    const RoadView view = LookAtRoad(runner, decide);
     if (!view.onRoad) {
         finger_.Lift();
         return;
     }
-    if (frame_++ % kFramesPerDecision == 0) {
-        steering_ = planner_.Decide(view, watch_, waited_);
+    if (decide) steering_ = planner_.Decide(view, watch_, waited_);
+    // Creeping a step at a time is still waiting: only real headway counts.
+    if (view.runner.foot.z > headwayZ_ + kHeadway) {
+        headwayZ_ = view.runner.foot.z;
+        waited_ = 0;
+    } else {
+        waited_ += frameTime_;
     }
-    waited_ = steering_.hold ? 0 : waited_ + frameTime_;
     Steer(view);
 }
 

@@ -19,7 +19,10 @@ public:
     RoadPilot(Finger& finger, float frameTime);
 
     // A new level opened: what was seen of the last one no longer counts.
-    void NewLevel() { watch_.Clear(); }
+    void NewLevel() {
+        watch_.Clear();
+        headwayZ_ = -1e9f;
+    }
     // Once a frame while a level is open.
     void Watch(const engine::Scene& scene) { watch_.Observe(scene); }
     // Once a frame during the run; lifts the finger once the road is run to its end.
@@ -33,7 +36,8 @@ private:
     ObstacleWatch watch_;
     SteeringPlanner planner_;
     Steering steering_;
-    float waited_ = 0;
+    float waited_ = 0;          // seconds since the runner last made headway
+    float headwayZ_ = -1e9f;
     int frame_ = 0;
 };
 

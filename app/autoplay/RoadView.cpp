@@ -63,7 +63,7 @@ void LookAtCoins(const engine::Component& arena, RoadView& view) {
 
 }  // namespace
 
-RoadView LookAtRoad(const Duvevidi::Runner::IRunnerManager& runner) {
+RoadView LookAtRoad(const Duvevidi::Runner::IRunnerManager& runner, bool all) {
     RoadView view;
     const Duvevidi::Player::IPlayerManager* player = runner.playerManager.get();
     const Duvevidi::Runner::IArenaManager* arena = runner.arenaManager.get();
@@ -75,6 +75,7 @@ RoadView LookAtRoad(const Duvevidi::Runner::IRunnerManager& runner) {
     view.speed = player->runManager->GetRunningParams().speed;
     view.endZ = arena->GetPlayerEndPivot()->position().z;
     view.onRoad = view.runner.foot.z < view.endZ - 0.01f;
+    if (!all) return view;
     LookAtCrowd(*player, view);
     LookAtIdleFriends(*arena, view);
     LookAtCoins(*arena, view);

@@ -32,7 +32,8 @@ struct RoadView {
     float coinRadius = 0.5f;
 };
 
-// Reads the current run of `runner`; onRoad is false when there is none.
-RoadView LookAtRoad(const Duvevidi::Runner::IRunnerManager& runner);
+// Reads the current run of `runner`; onRoad is false when there is none. Without `all`, only
+// the runner and the road are read.
+RoadView LookAtRoad(const Duvevidi::Runner::IRunnerManager& runner, bool all);
 
 }  // namespace app::autoplay

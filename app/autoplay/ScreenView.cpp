@@ -81,6 +81,8 @@ ScreenView LookAtScreen(engine::Scene& scene) {
         view = RunnerScreen(*panel);
         view.end = Shown(panel->finishScreen) ? EndScreen::Won : Shown(panel->loseeScreen) ? EndScreen::Lost : EndScreen::None;
     }
+    // Videos and tutorials come over the start and end screens, never over the road or battle.
+    if (view.screen == Screen::Road || view.screen == Screen::Battle) return view;
     if (scene.FindObjectOfType<Plenko::Ads::RewardedVideoOverlay>()) view.screen = Screen::Video;
     else if (TutorialTarget(scene, view.target)) view.screen = Screen::Tutorial;
     return view;

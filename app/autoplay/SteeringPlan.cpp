@@ -14,14 +14,22 @@ constexpr float kGoFor[] = {0.0f, 0.15f, 0.3f, 0.5f, 0.8f, 1.2f, 1.7f, kHorizon}
 constexpr std::size_t kWatchedFriends = 14;  // crowd members tested besides the runner
 constexpr float kMargin = 0.15f;             // metres kept from every hit shape
 constexpr float kFriendFollow = 5.0f;        // how fast a friend takes its place across the road, per second
+constexpr float kSwayShare = 0.1f;           // a friend sways by this share of its half-road
+constexpr float kSweepLookAhead = 25.0f;     // metres beyond the horizon the next obstacle counts
 
 // Score weights, in metres of road.
 constexpr float kPerFriendJoined = 25.0f;
 constexpr float kPerCoin = 1.5f;
 constexpr float kPerFriendLost = 40.0f;
 constexpr float kPerFriendLostWhenStuck = 5.0f;
-constexpr float kStuckAfter = 8.0f;  // seconds of standing before friends may be given up
+// Seconds of standing before friends may be given up: a whole cycle of the obstacles near, and
+// this long when a cycle is not known yet, at least the shortest.
+constexpr float kUnknownCycle = 8.0f;
+constexpr float kShortestWait = 1.0f;
 constexpr float kRunLost = 1e5f;
+constexpr float kPerSecondStood = 4.0f;
+constexpr float kPerSecondStoodWhenStuck = 100.0f;
+constexpr float kInNextSweep = 3.0f;
 constexpr float kTowardNextCluster = 0.8f;
 constexpr float kLaneChange = 0.2f;
 constexpr float kKeepLane = 0.5f;
@@ -58,14 +66,37 @@ bool Near(const Body& a, const engine::Vec3& b, float reach) {
 
 struct SteeringPlanner::Context {
     RoadView view;
-    std::vector<Body> friends;             // the watched crowd members
-    std::vector<std::vector<HitShape>> shapes;  // per sample, sample 0 is now
-    std::vector<IdleFriend> idle;          // within reach of the horizon
+    std::vector<Body> friends;     // the watched crowd members
+    std::vector<ShapesAt> shapes;  // per sample, sample 0 is now
+    std::vector<IdleFriend> idle;  // within reach of the horizon
     std::vector<engine::Vec3> coins;
     float step = 0;
+    float lateral = 0;  // metres across per sample
     float perFriendLost = kPerFriendLost;
+    float perSecondStood = kPerSecondStood;
+    float margin = kMargin;
     bool hasNextCluster = false;
     float nextClusterX = 0;
+    bool hasNextSweep = false;  // the obstacle beyond the horizon, where it has been seen
+    float sweepMin = 0, sweepMax = 0;
+};
+
+// One plan played forward: where everyone is, who is still there and what was picked up.
+struct SteeringPlanner::Run {
+    Body runner;
+    std::vector<Body> friends;
+    std::vector<float> offsets;  // each friend's place across the road, from the runner
+    std::vector<char> alive;
+    std::vector<int> joined;     // clusters met
+    std::vector<char> taken;     // coins
+    int unwatched = 0;           // crowd members not simulated, all assumed to stay
+    int lost = 0, coins = 0, friendsJoined = 0;
+    float stood = 0;
+    bool runnerHit = false, runLost = false;
+
+    int CrowdLeft() const {
+        return unwatched + static_cast<int>(std::count(alive.begin(), alive.end(), char{1}));
+    }
 };
 
 SteeringPlanner::Context SteeringPlanner::Prepare(const RoadView& view, const ObstacleWatch& watch,
@@ -73,12 +104,21 @@ SteeringPlanner::Context SteeringPlanner::Prepare(const RoadView& view, const Ob
     Context c;
     c.view = view;
     c.friends = Watched(view.crowd);
+    for (Body& f : c.friends) f.radius += kSwayShare * view.friendHalf;
     c.step = frameTime_ * kFramesPerSample;
-    c.perFriendLost = waited > kStuckAfter ? kPerFriendLostWhenStuck : kPerFriendLost;
+    c.lateral = crossRate_ * view.roadHalf * c.step;
     const float z0 = view.runner.foot.z;
     const float reachZ = z0 + view.speed * kHorizon;
     float behind = 0;
     for (const Body& f : c.friends) behind = std::min(behind, f.foot.z - z0);
+    // Obstacles repeat: once the longest cycle near has been waited out, no better moment comes.
+    const float cycle = watch.LongestCycle(z0 + behind - 3, reachZ + 3, kUnknownCycle);
+    const float patience = std::max(kShortestWait, cycle);
+    const bool stuck = waited > patience;
+    c.perFriendLost = stuck ? kPerFriendLostWhenStuck : kPerFriendLost;
+    c.perSecondStood = stuck ? kPerSecondStoodWhenStuck : kPerSecondStood;
+    // Two cycles without a safe moment: go by the shapes alone, leaving no room for error.
+    c.margin = waited > 2 * patience ? 0.0f : kMargin;
     const int samples = static_cast<int>(kHorizon / c.step);
     c.shapes.resize(static_cast<std::size_t>(samples) + 1);
     for (int s = 0; s <= samples; ++s)
@@ -94,73 +134,99 @@ SteeringPlanner::Context SteeringPlanner::Prepare(const RoadView& view, const Ob
         c.hasNextCluster = true;
         c.nextClusterX = f.body.foot.x - view.roadCentreX;
     }
+    float sweepZ = 0;
+    c.hasNextSweep = watch.NextSweep(reachZ, c.sweepMin, c.sweepMax, sweepZ) && sweepZ < reachZ + kSweepLookAhead;
     return c;
 }
 
-float SteeringPlanner::Score(const Plan& plan, const Context& c) const {
-    const RoadView& v = c.view;
-    const float z0 = v.runner.foot.z;
-    Body runner = v.runner;
-    std::vector<Body> friends = c.friends;
-    std::vector<float> offsets;
-    for (const Body& f : friends) offsets.push_back(f.foot.x - runner.foot.x);
-    std::vector<bool> alive(friends.size(), true);
-    std::vector<int> joined;
-    std::vector<bool> taken(c.coins.size(), false);
-    int lost = 0, coins = 0, friendsJoined = 0, aliveCount = static_cast<int>(friends.size());
-    bool runnerHit = false, runLost = false;
-    const float laneX = v.roadCentreX + plan.laneX;
-    const float follow = std::min(1.0f, kFriendFollow * c.step);
-    const float lateral = crossRate_ * v.roadHalf * c.step;
+SteeringPlanner::Run SteeringPlanner::Begin(const Context& c) const {
+    Run run;
+    run.runner = c.view.runner;
+    run.friends = c.friends;
+    for (const Body& f : run.friends) run.offsets.push_back(f.foot.x - run.runner.foot.x);
+    run.alive.assign(run.friends.size(), 1);
+    run.taken.assign(c.coins.size(), 0);
+    run.unwatched = static_cast<int>(c.view.crowd.size() - c.friends.size());
+    return run;
+}
 
+void SteeringPlanner::Advance(Run& run, float laneX, const Context& c) const {
+    const RoadView& v = c.view;
+    run.runner.foot.z += v.speed * c.step;
+    run.runner.foot.x += std::clamp(laneX - run.runner.foot.x, -c.lateral, c.lateral);
+    const float follow = std::min(1.0f, kFriendFollow * c.step);
+    for (std::size_t i = 0; i < run.friends.size(); ++i) {
+        const float place =
+            std::clamp(run.runner.foot.x + run.offsets[i], v.roadCentreX - v.friendHalf, v.roadCentreX + v.friendHalf);
+        run.friends[i].foot.x += (place - run.friends[i].foot.x) * follow;
+        run.friends[i].foot.z += v.speed * c.step;
+    }
+}
+
+// A friend that is hit is gone; the runner hit takes a friend, or ends the run with none left.
+void SteeringPlanner::Hit(Run& run, const ShapesAt& at, float margin) const {
+    if (at.shapes.empty()) return;
+    for (std::size_t i = 0; i < run.friends.size(); ++i) {
+        if (!run.alive[i] || !Touches(at, run.friends[i], margin)) continue;
+        run.alive[i] = 0;
+        ++run.lost;
+    }
+    if (run.runnerHit || !Touches(at, run.runner, margin)) return;
+    run.runnerHit = true;
+    if (run.CrowdLeft() <= 0) run.runLost = true;
+    else ++run.lost;
+}
+
+void SteeringPlanner::PickUp(Run& run, const Context& c) const {
+    for (const IdleFriend& f : c.idle) {
+        if (std::find(run.joined.begin(), run.joined.end(), f.cluster) != run.joined.end()) continue;
+        bool touched = Near(run.runner, f.body.foot, run.runner.radius + f.body.radius);
+        for (std::size_t i = 0; i < run.friends.size() && !touched; ++i)
+            touched = run.alive[i] && Near(run.friends[i], f.body.foot, c.friends[i].radius + f.body.radius);
+        if (!touched) continue;
+        run.joined.push_back(f.cluster);
+        run.friendsJoined += f.clusterSize;
+    }
+    for (std::size_t k = 0; k < c.coins.size(); ++k)
+        if (!run.taken[k] && Near(run.runner, c.coins[k], run.runner.radius + c.view.coinRadius)) {
+            run.taken[k] = 1;
+            ++run.coins;
+        }
+}
+
+// Members that would stand in the sweep of the obstacle beyond the horizon, were the crowd to
+// keep its lane.
+int SteeringPlanner::InNextSweep(const Run& run, const Context& c) const {
+    if (!c.hasNextSweep) return 0;
+    auto inside = [&](const Body& b) { return b.foot.x + b.radius > c.sweepMin && b.foot.x - b.radius < c.sweepMax; };
+    int count = inside(run.runner) ? 1 : 0;
+    for (std::size_t i = 0; i < run.friends.size(); ++i) {
+        if (!run.alive[i]) continue;
+        const RoadView& v = c.view;
+        Body place = run.friends[i];
+        place.foot.x = std::clamp(run.runner.foot.x + run.offsets[i], v.roadCentreX - v.friendHalf, v.roadCentreX + v.friendHalf);
+        if (inside(place)) ++count;
+    }
+    return count;
+}
+
+float SteeringPlanner::Score(const Plan& plan, const Context& c) const {
+    Run run = Begin(c);
+    const float z0 = c.view.runner.foot.z;
+    const float laneX = c.view.roadCentreX + plan.laneX;
     for (std::size_t s = 1; s < c.shapes.size(); ++s) {
         const bool running = static_cast<float>(s) * c.step <= plan.goFor + 1e-4f;
-        if (running) {
-            runner.foot.z += v.speed * c.step;
-            const float dx = std::clamp(laneX - runner.foot.x, -lateral, lateral);
-            runner.foot.x += dx;
-            for (std::size_t i = 0; i < friends.size(); ++i) {
-                const float place = std::clamp(runner.foot.x + offsets[i], v.roadCentreX - v.friendHalf,
-                                               v.roadCentreX + v.friendHalf);
-                friends[i].foot.x += (place - friends[i].foot.x) * follow;
-                friends[i].foot.z += v.speed * c.step;
-            }
-        }
-        const auto& shapes = c.shapes[s];
-        if (!shapes.empty()) {
-            for (std::size_t i = 0; i < friends.size(); ++i) {
-                if (!alive[i] || !Touches(shapes, friends[i], kMargin)) continue;
-                alive[i] = false;
-                --aliveCount;
-                ++lost;
-            }
-            if (!runnerHit && Touches(shapes, runner, kMargin)) {
-                runnerHit = true;
-                if (aliveCount + static_cast<int>(v.crowd.size() - c.friends.size()) <= 0) runLost = true;
-                else ++lost;
-            }
-        }
-        if (!running) continue;
-        for (const IdleFriend& f : c.idle) {
-            if (std::find(joined.begin(), joined.end(), f.cluster) != joined.end()) continue;
-            bool touched = Near(runner, f.body.foot, runner.radius + f.body.radius);
-            for (std::size_t i = 0; i < friends.size() && !touched; ++i)
-                touched = alive[i] && Near(friends[i], f.body.foot, friends[i].radius + f.body.radius);
-            if (!touched) continue;
-            joined.push_back(f.cluster);
-            friendsJoined += f.clusterSize;
-        }
-        for (std::size_t k = 0; k < c.coins.size(); ++k)
-            if (!taken[k] && Near(runner, c.coins[k], runner.radius + v.coinRadius)) {
-                taken[k] = true;
-                ++coins;
-            }
+        if (running) Advance(run, laneX, c);
+        else run.stood += c.step;
+        Hit(run, c.shapes[s], c.margin);
+        if (running) PickUp(run, c);
     }
-    float score = (runner.foot.z - z0) + kPerFriendJoined * static_cast<float>(friendsJoined) +
-                  kPerCoin * static_cast<float>(coins) - c.perFriendLost * static_cast<float>(lost);
-    if (runLost) score -= kRunLost;
+    float score = (run.runner.foot.z - z0) + kPerFriendJoined * static_cast<float>(run.friendsJoined) +
+                  kPerCoin * static_cast<float>(run.coins) - c.perFriendLost * static_cast<float>(run.lost) -
+                  c.perSecondStood * run.stood - kInNextSweep * static_cast<float>(InNextSweep(run, c));
+    if (run.runLost) score -= kRunLost;
     if (c.hasNextCluster) score -= kTowardNextCluster * std::fabs(plan.laneX - c.nextClusterX);
-    score -= kLaneChange * std::fabs(laneX - v.runner.foot.x);
+    score -= kLaneChange * std::fabs(laneX - c.view.runner.foot.x);
     if (std::fabs(plan.laneX - lastLane_) < 1e-3f) score += kKeepLane;
     return score;
 }

@@ -30,9 +30,15 @@ private:
         float goFor = 0;   // seconds of running before standing still
     };
     struct Context;
+    struct Run;
 
     Context Prepare(const RoadView& view, const ObstacleWatch& watch, float waited) const;
     float Score(const Plan& plan, const Context& context) const;
+    Run Begin(const Context& context) const;
+    void Advance(Run& run, float laneX, const Context& context) const;
+    void Hit(Run& run, const ShapesAt& at, float margin) const;
+    void PickUp(Run& run, const Context& context) const;
+    int InNextSweep(const Run& run, const Context& context) const;
 
     float frameTime_;
     float crossRate_;

@@ -42,12 +42,14 @@ float RoadCoveredHeldStraight(int level) {
     GameSession session;
     if (!session.Start(options)) return -1;
     autoplay::Finger finger(session.scene().input(), options.frameTime);
-    auto* runner = session.scene().FindObjectOfType<Duvevidi::Runner::SimpleRunnerManager>();
-    for (int frame = 0; frame < 120 * 60 && runner; ++frame) {
+    int onStart = 0;  // frames the start screen has been up
+    for (int frame = 0; frame < 120 * 60; ++frame) {
         const autoplay::ScreenView view = autoplay::LookAtScreen(session.scene());
+        onStart = view.screen == autoplay::Screen::Start ? onStart + 1 : 0;
         if (view.end != autoplay::EndScreen::None || view.screen == autoplay::Screen::Battle)
-            return runner->GetRunnerRestult().runValue01;
-        if (view.screen == autoplay::Screen::Start && !finger.down()) finger.Press(view.target);
+            return session.scene().FindObjectOfType<Duvevidi::Runner::SimpleRunnerManager>()->GetRunnerRestult().runValue01;
+        // Pressed again each second while the start screen stays: the splash may take the first.
+        if (onStart % 60 == 59) finger.Press(view.target);
         session.Frame(options.frameTime);
     }
     return -1;
