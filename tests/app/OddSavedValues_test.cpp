@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct OddSave {
     const char* name;
     std::vector<Entry> entries;
 };
+
+void PrintTo(const OddSave& save, std::ostream* out) { *out << save.name; }
 
 // Taps to start, steers left and right for a while, lets go; then plays on for some seconds.
 void PlayOn(GameSession& session, float frameTime) {
