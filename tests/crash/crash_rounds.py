@@ -81,7 +81,7 @@ def count_saves(trace):
 
 
 def calibrate(args, folder):
-    """Seconds from start until the bot has saved the balance a few times: kills fall within it."""
+    """Seconds from start until the bot has saved the balance a few times."""
     data_dir, trace = os.path.join(folder, "calibration"), os.path.join(folder, "calibration.trace")
     game = subprocess.Popen(game_command(args, data_dir, trace, args.seed), stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
@@ -160,7 +160,9 @@ def main():
     folder = args.keep or tempfile.mkdtemp(prefix="duvevidi-crash-")
     os.makedirs(folder, exist_ok=True)
     started = time.monotonic()
-    max_delay = calibrate(args, folder)
+    # Twice the calibrated span: side-by-side rounds run slower, and kills should also land
+    # well into play, not only around start-up.
+    max_delay = 2 * calibrate(args, folder)
     jobs = max(1, min(args.jobs, args.rounds))
     shares = [args.rounds // jobs + (1 if i < args.rounds % jobs else 0) for i in range(jobs)]
     workers = [Worker(args, folder, i, n, max_delay) for i, n in enumerate(shares)]
