@@ -24,6 +24,9 @@ bool TraceOutput::Open(const std::string& target) {
             return false;
         }
         ownsFile_ = true;
+        // Each line reaches the file as it is written, so a killed run leaves its trace whole up
+        // to the moment it died (the crash test reads it that way).
+        std::setvbuf(file_, nullptr, _IOLBF, BUFSIZ);
     }
     Open([f = file_](const std::string& line) {
         std::fputs(line.c_str(), f);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/persistence/PrefsSalvage.h"
 #include "engine/persistence/UserOnlyFiles.h"
 #include "engine/persistence/UtcTimestamp.h"
 
@@ -149,29 +150,35 @@ SqliteConnection OpenForUse(const fs::path& file) {
     return nullptr;
 }
 
-}  // namespace
-
-SqliteConnection OpenPrefsDatabase(const fs::path& file) {
-    if (Exists(file)) {
-        const Inspection inspection = Inspect(file);
-        if (inspection.verdict == Verdict::Usable) return OpenForUse(file);
-        if (inspection.verdict == Verdict::InUse) {
-            Log::Error("settings: ", file.string(), " is held by another program (", inspection.problem, "); not opening it");
-            return nullptr;
-        }
-        fs::path aside;
-        if (auto error = MoveAside(file, aside); !error.empty()) {
-            Log::Error("settings: ", file.string(), " cannot be used (", inspection.problem, ") and ", error);
-            return nullptr;
-        }
-        Log::Warning("settings: ", file.string(), " cannot be used (", inspection.problem, "); kept it as ",
-                     aside.string(), " and starting a fresh store");
-    }
+SqliteConnection OpenFresh(const fs::path& file) {
     if (auto error = CreateUserOnlyFile(file); !error.empty()) {
         Log::Error("settings: ", error);
         return nullptr;
     }
     return OpenForUse(file);
+}
+
+}  // namespace
+
+SqliteConnection OpenPrefsDatabase(const fs::path& file) {
+    if (!Exists(file)) return OpenFresh(file);
+    const Inspection inspection = Inspect(file);
+    if (inspection.verdict == Verdict::Usable) return OpenForUse(file);
+    if (inspection.verdict == Verdict::InUse) {
+        Log::Error("settings: ", file.string(), " is held by another program (", inspection.problem, "); not opening it");
+        return nullptr;
+    }
+    fs::path aside;
+    if (auto error = MoveAside(file, aside); !error.empty()) {
+        Log::Error("settings: ", file.string(), " cannot be used (", inspection.problem, ") and ", error);
+        return nullptr;
+    }
+    SqliteConnection db = OpenFresh(file);
+    if (!db) return nullptr;
+    const int copied = SalvagePrefs(aside, db.get());
+    Log::Warning("settings: ", file.string(), " cannot be used (", inspection.problem, "); kept it as ", aside.string(),
+                 " and started a fresh store with the ", copied, " entries that could still be read from it");
+    return db;
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // Opening the file behind the SQLite settings store. An existing file is checked first (it must
 // be an SQLite database that passes its integrity check and holds the prefs table, or no table
 // at all); one that fails is renamed aside with its companion files, never written over, and a
-// fresh database takes its place.
+// fresh database takes its place, holding every entry that could still be read from the old one.
 #include <filesystem>
 
 #include "engine/persistence/SqliteHandles.h"

@@ -43,9 +43,8 @@ std::vector<std::string> SettingsStore::Keys() const {
 }
 
 bool SettingsStore::Write(std::string_view key, SettingValue value) {
-    if (!Store(key, value)) return false;
     if (observer_) observer_(key, value);
-    return true;
+    return Store(key, value);
 }
 
 }  // namespace engine

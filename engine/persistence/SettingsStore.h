@@ -15,7 +15,9 @@ using SettingValue = std::variant<int, std::string>;
 
 class SettingsStore {
 public:
-    // Told of every write that succeeded, with the value as stored (the headless runner traces it).
+    // Told of every write just before it is made, with the value to be stored (the headless
+    // runner traces it). Before, not after: a trace that outlives a killed process then names
+    // every value that can be on disk; a write that fails is logged as an error after its line.
     using WriteObserver = std::function<void(std::string_view key, const SettingValue& value)>;
 
     virtual ~SettingsStore() = default;

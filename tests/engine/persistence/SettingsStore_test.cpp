@@ -79,9 +79,13 @@ TEST_P(SettingsStoreTest, TheOtherGetterGivesTheDefaultAndWarns) {
     EXPECT_EQ(store_->GetInt("PlayerData"), 2);
 }
 
-TEST_P(SettingsStoreTest, ObserverSeesEveryWriteAsStored) {
+TEST_P(SettingsStoreTest, ObserverSeesEveryWriteBeforeItIsMade) {
     std::vector<std::pair<std::string, SettingValue>> writes;
-    store_->SetWriteObserver([&](std::string_view key, const SettingValue& value) { writes.emplace_back(key, value); });
+    std::vector<int> storedMeanwhile;
+    store_->SetWriteObserver([&](std::string_view key, const SettingValue& value) {
+        writes.emplace_back(key, value);
+        storedMeanwhile.push_back(store_->GetInt("coins", -1));
+    });
     ASSERT_TRUE(store_->SetInt("coins", 3));
     ASSERT_TRUE(store_->SetString("UserID", "01234567"));
     ASSERT_TRUE(store_->SetInt("coins", 3));
@@ -90,6 +94,7 @@ TEST_P(SettingsStoreTest, ObserverSeesEveryWriteAsStored) {
     EXPECT_EQ(writes[0], (std::pair<std::string, SettingValue>{"coins", 3}));
     EXPECT_EQ(writes[1], (std::pair<std::string, SettingValue>{"UserID", std::string("01234567")}));
     EXPECT_EQ(writes[2], (std::pair<std::string, SettingValue>{"coins", 3}));
+    EXPECT_EQ(storedMeanwhile, (std::vector<int>{-1, 3, 3}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -94,12 +94,31 @@ TEST(SqliteSettingsStore, ASetSurvivesTheProcessBeingKilledRightAfter) {
     EXPECT_EQ(store->GetString("PlayerData"), "{\"coins\":77}");
 }
 
+constexpr int kEntries = 200;
+
+std::string Key(int i) { return "key" + std::to_string(i); }
+// Long values spread the table over many pages, so damage lands among its rows.
+std::string ValueOf(int i) { return std::to_string(i) + std::string(1000, 'v'); }
+
+// A closed store (its log folded into the file) of kEntries distinct entries.
+void MakeDatabaseOfEntries(const fs::path& file) {
+    auto store = SqliteSettingsStore::Open(file.parent_path());
+    for (int i = 0; i < kEntries; ++i) store->SetString(Key(i), ValueOf(i));
+}
+
 void MakeTruncatedDatabase(const fs::path& file) {
-    {
-        auto store = SqliteSettingsStore::Open(file.parent_path());
-        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'x'));
-    }
+    MakeDatabaseOfEntries(file);
     fs::resize_file(file, fs::file_size(file) / 2);
+}
+
+// Overwrites one page in the middle of the file with bytes that are no page at all.
+void MakeDatabaseWithADamagedPage(const fs::path& file) {
+    MakeDatabaseOfEntries(file);
+    constexpr size_t kPage = 4096;
+    std::string bytes = ReadFile(file);
+    const size_t middle = bytes.size() / kPage / 2 * kPage;
+    for (size_t i = 0; i < kPage; ++i) bytes[middle + i] = static_cast<char>(i * 37 + 11);
+    WriteFile(file, bytes);
 }
 
 struct UnusableCase {
@@ -116,7 +135,6 @@ TEST(SqliteSettingsStore, UnusableFilesAreKeptAsideAndAFreshStoreStarts) {
              WriteFile(file.string() + "-wal", "left-over log");
          },
          "not a database"},
-        {"truncated", MakeTruncatedDatabase, "malformed"},
         {"another table",
          [](const fs::path& file) { RawDatabase(file).Run("CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('a')"); },
          "no prefs table, it holds: scores"},
@@ -145,6 +163,49 @@ TEST(SqliteSettingsStore, UnusableFilesAreKeptAsideAndAFreshStoreStarts) {
         EXPECT_EQ(ReadFile(aside[0]), original);
         EXPECT_TRUE(capture.Contains(aside[0].string()));
         EXPECT_EQ(ReadFile(aside[0].string() + "-wal"), log);
+    }
+}
+
+// A damaged file is kept aside whole; every entry that can still be read from it goes on, as
+// it was, and nothing that was not in it appears. A file cut short may leave nothing readable;
+// a bad page in the middle costs only its own entries, those past it are read from the end.
+TEST(SqliteSettingsStore, EntriesThatCanStillBeReadOutliveADamagedFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool bothEndsSurvive;
+    };
+    const Case cases[] = {
+        {"truncated", MakeTruncatedDatabase, false},
+        {"a damaged page", MakeDatabaseWithADamagedPage, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        c.make(PrefsFile(folder));
+        const std::string original = ReadFile(PrefsFile(folder));
+
+        LogCapture capture;
+        auto store = SqliteSettingsStore::Open(folder.Path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(capture.Contains("malformed"));
+        const auto aside = FilesAside(folder);  // the copy first, then the companions reading it made
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(ReadFile(aside[0]), original);
+
+        const auto keys = store->Keys();
+        EXPECT_LT(keys.size(), static_cast<size_t>(kEntries));
+        for (int i = 0; i < kEntries; ++i) {
+            if (store->HasKey(Key(i))) {
+                EXPECT_EQ(store->GetString(Key(i)), ValueOf(i)) << Key(i);
+            }
+        }
+        if (c.bothEndsSurvive) {
+            EXPECT_TRUE(store->HasKey(Key(0)));
+            EXPECT_TRUE(store->HasKey(Key(kEntries - 1)));
+        }
+        EXPECT_EQ(capture.Count(LogLevel::Warning, "started a fresh store with the " + std::to_string(keys.size()) + " entries"), 1);
+        EXPECT_TRUE(store->SetInt("GetLevel", 3));
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/scene/Scene.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -38,6 +42,31 @@ TEST(Browser, OpensOnlyHttpAndHttpsAddressesAsGiven) {
     }
     EXPECT_EQ(log.Count(LogLevel::Warning, "only http and https"), refused);
     Browser::SetOpener(nullptr);
+}
+
+// The desktop opener gets the address as its one argument: characters a shell would act on
+// reach it untouched and run nothing.
+TEST(Browser, TheDesktopOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
+    testing::TempFolder folder;
+    const auto opener = folder.Path() / "xdg-open";
+    const auto received = folder.Path() / "received";
+    testing::WriteFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + received.string() + ".part'\nmv '" +
+                                   received.string() + ".part' '" + received.string() + "'\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    ::setenv("PATH", (folder.Path().string() + ":" + savedPath).c_str(), 1);
+
+    const auto marker = folder.Path() / "ran";
+    const std::string address = "https://example.org/p?a=1;touch${IFS}" + marker.string() + "&b=$(touch${IFS}" +
+                                marker.string() + ")|`id`'\"";
+    Browser::SetOpener(nullptr);
+    EXPECT_TRUE(Browser::OpenURL(address));
+    ::setenv("PATH", savedPath.c_str(), 1);
+    for (int i = 0; i < 500 && !std::filesystem::exists(received); ++i) ::usleep(10000);
+
+    EXPECT_EQ(testing::ReadFile(received), "1\n" + address + "\n");
+    EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 TEST(Vibrator, RecordsRequestsAsAskedAndForwardsThem) {

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Kills the headless game at random moments while its bot plays and saves, then checks the save.
+
+Each round starts the game on the same data folder, lets it run for a random time and kills it
+with SIGKILL. After every kill the save is opened the way the game opens it (save_check) and must
+hold only records in their exact stored form, nothing kept aside as damaged, and a coin balance
+that the round's trace showed being written: the last traced value or the one before it, since a
+trace line is written just before its commit. The next round starts the game again on that save.
+
+    crash_rounds.py --game DUVEVIDI --check SAVE_CHECK [--rounds N] [--jobs J] [--seed S]
+"""
+import argparse
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+COINS_KEY = "PlayerData"
+# Warnings about the save itself; other warnings of the game are not this test's business.
+SAVE_WARNINGS = ("settings:", "saved data")
+CALIBRATION_SAVES = 20
+CALIBRATION_LIMIT_S = 120.0
+
+
+class Trace:
+    """What a round's trace says about the save: the coin balances written, in order."""
+
+    def __init__(self, path):
+        self.coins = []
+        self.problems = []
+        try:
+            with open(path, "rb") as f:
+                lines = f.read().split(b"\n")
+        except FileNotFoundError:
+            lines = []  # killed before the trace was opened
+        for number, raw in enumerate(lines, 1):
+            if not raw:
+                continue
+            try:
+                line = json.loads(raw)
+            except ValueError:
+                if number == len(lines):
+                    continue  # the line being written when the game was killed
+                self.problems.append(f"trace line {number} is not JSON: {raw[:80]!r}")
+                continue
+            self._read(line)
+
+    def _read(self, line):
+        if line.get("kind") == "store" and line.get("key") == COINS_KEY:
+            self.coins.append(json.loads(line["value"])["coins"])
+        elif line.get("kind") == "warning" and line.get("text", "").startswith(SAVE_WARNINGS):
+            self.problems.append("the game warned: " + line["text"])
+
+
+def game_command(args, data_dir, trace, seed):
+    return [args.game, "--headless", "--autoplay", "--levels", "100000", "--seed", str(seed),
+            "--data-dir", data_dir, "--trace", trace]
+
+
+def check_save(args, data_dir):
+    done = subprocess.run([args.check, data_dir], capture_output=True, text=True)
+    try:
+        report = json.loads(done.stdout)
+    except ValueError:
+        return None, [f"save_check gave no report (exit {done.returncode}): {done.stderr.strip()}"]
+    return report["coins"], report["problems"]
+
+
+def count_saves(trace):
+    try:
+        with open(trace, "rb") as f:
+            return f.read().count(b'"kind":"store","key":"' + COINS_KEY.encode())
+    except FileNotFoundError:
+        return 0
+
+
+def calibrate(args, folder):
+    """Seconds from start until the bot has saved the balance a few times."""
+    data_dir, trace = os.path.join(folder, "calibration"), os.path.join(folder, "calibration.trace")
+    game = subprocess.Popen(game_command(args, data_dir, trace, args.seed), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    start = time.monotonic()
+    while count_saves(trace) < CALIBRATION_SAVES and game.poll() is None:
+        if time.monotonic() - start > CALIBRATION_LIMIT_S:
+            break
+        time.sleep(0.05)
+    elapsed = time.monotonic() - start
+    game.kill()
+    game.wait()
+    saves = count_saves(trace)
+    if saves == 0:
+        sys.exit(f"crash test: the game saved no coin balance within {elapsed:.0f} s; is the bot playing?")
+    return elapsed
+
+
+class Worker:
+    """A sequence of rounds on one data folder."""
+
+    def __init__(self, args, folder, index, rounds, max_delay):
+        self.args, self.rounds, self.max_delay = args, rounds, max_delay
+        self.random = random.Random(args.seed * 1000 + index)
+        self.data_dir = os.path.join(folder, f"save-{index}")
+        self.trace = os.path.join(folder, f"round-{index}.trace")
+        self.log = os.path.join(folder, f"round-{index}.log")
+        self.coins = None  # what the save held before the round
+        self.killed = self.ended = self.saves = 0
+        self.problems = []
+
+    def run(self):
+        for number in range(1, self.rounds + 1):
+            problems = self.play_round()
+            if problems:
+                self.problems = [f"round {number}: {p}" for p in problems]
+                return self
+        return self
+
+    def play_round(self):
+        seed = self.random.randrange(1, 1 << 31)
+        if os.path.exists(self.trace):
+            os.remove(self.trace)
+        with open(self.log, "w") as log:
+            game = subprocess.Popen(game_command(self.args, self.data_dir, self.trace, seed),
+                                    stdout=log, stderr=log)
+            try:
+                code = game.wait(timeout=self.random.uniform(0.0, self.max_delay))
+                self.ended += 1
+            except subprocess.TimeoutExpired:
+                game.send_signal(signal.SIGKILL)
+                code = game.wait()
+                self.killed += 1
+        problems = [] if code in (0, -signal.SIGKILL) else [f"the game exited with {code} (see {self.log})"]
+
+        trace = Trace(self.trace)
+        coins, found = check_save(self.args, self.data_dir)
+        problems += trace.problems + found
+        written = [self.coins] + trace.coins
+        if coins not in written[-2:]:
+            problems.append(f"the save holds {coins} coins; the trace wrote ... {written[-3:]}")
+        self.saves += len(trace.coins)
+        self.coins = coins
+        return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game", required=True, help="the duvevidi program")
+    parser.add_argument("--check", required=True, help="the save_check program")
+    parser.add_argument("--rounds", type=int, default=1000)
+    parser.add_argument("--jobs", type=int, default=1, help="rounds run side by side, each on its own save")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--keep", help="keep the saves and traces in this folder")
+    args = parser.parse_args()
+
+    folder = args.keep or tempfile.mkdtemp(prefix="duvevidi-crash-")
+    os.makedirs(folder, exist_ok=True)
+    started = time.monotonic()
+    # Twice the calibrated span: side-by-side rounds run slower, and kills should also land
+    # well into play, not only around start-up.
+    max_delay = 2 * calibrate(args, folder)
+    jobs = max(1, min(args.jobs, args.rounds))
+    shares = [args.rounds // jobs + (1 if i < args.rounds % jobs else 0) for i in range(jobs)]
+    workers = [Worker(args, folder, i, n, max_delay) for i, n in enumerate(shares)]
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        list(pool.map(Worker.run, workers))
+
+    problems = [p for w in workers for p in w.problems]
+    killed, ended = sum(w.killed for w in workers), sum(w.ended for w in workers)
+    print(f"crash test: {killed + ended} rounds ({killed} killed, {ended} ended by themselves), "
+          f"{sum(w.saves for w in workers)} coin balances traced, kills within {max_delay:.1f} s of start, "
+          f"{time.monotonic() - started:.0f} s")
+    for p in problems:
+        print("  " + p)
+    if problems:
+        print(f"FAIL (saves and traces kept in {folder})")
+        return 1
+    if not args.keep:
+        shutil.rmtree(folder, ignore_errors=True)
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
