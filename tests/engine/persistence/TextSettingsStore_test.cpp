@@ -63,7 +63,7 @@ TEST(TextSettingsStore, AFullStorageFailsTheWriteAndKeepsTheOldValue) {
     EXPECT_FALSE(store.SetInt("coins", 6));
     EXPECT_EQ(log.Count(LogLevel::Error, "cannot write \"coins\""), 1);
     EXPECT_EQ(store.GetInt("coins"), 5);
-    EXPECT_EQ(observed, 0);
+    EXPECT_EQ(observed, 1);  // the observer sees each write before it is made, failed ones too
 }
 
 }  // namespace
