@@ -141,7 +141,7 @@ TEST_F(RenderDrawListTest, OneColourSplashesGroupByPictureWhateverTheirDistances
         r->sprite = sprite;
         r->color = color;
     };
-    const Color red(0.9f, 0.2f, 0.2f, 0.9f), blue(0.2f, 0.2f, 0.9f, 0.9f);
+    const Color red{0.9f, 0.2f, 0.2f, 0.9f}, blue{0.2f, 0.2f, 0.9f, 0.9f};
     for (int i = 0; i < 6; ++i) splash(i % 2 ? blot.get() : round.get(), 20.0f - static_cast<float>(i), red);
     Box({0, 0, 12}, &glass);  // lit: keeps its place between the runs
     for (int i = 0; i < 4; ++i) splash(i % 2 ? blot.get() : round.get(), 10.0f - static_cast<float>(i), i < 2 ? red : blue);
