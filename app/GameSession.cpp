@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <cstdlib>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -7,6 +9,7 @@
 #include "engine/persistence/Prefs.h"
 #include "engine/persistence/SqliteSettingsStore.h"
 #include "engine/platform/Application.h"
+#include "game/core/config/RunConfig.h"
 
 namespace app {
 
@@ -14,35 +17,50 @@ GameSession::GameSession() = default;
 
 GameSession::~GameSession() {
     scene_.reset();
+    store_.reset();
     engine::Prefs::Use(nullptr);
+    std::error_code ignored;
+    if (ownFolder_) std::filesystem::remove_all(*ownFolder_, ignored);
 }
 
-bool GameSession::Start(const AppOptions& options,
-                        const std::function<void(engine::SettingsStore&)>& storeOpened) {
+bool GameSession::Fail(std::string message) {
+    engine::Log::Error(message);
+    failure_ = std::move(message);
+    return false;
+}
+
+bool GameSession::Start(const AppOptions& given, const std::function<void(engine::SettingsStore&)>& storeOpened) {
+    AppOptions options = given;
     if (options.assetsDir) engine::Resources::SetRoot(*options.assetsDir);
     // Headless runs repeat exactly; a player's window draws from fresh entropy (user ids differ).
     if (options.headless || options.seedGiven) engine::Random::Seed(options.seed);
+    if (options.startLevel > 0 && !options.dataDir) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "duvevidi-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) return Fail("no fresh data folder can be made in the temp folder");
+        ownFolder_ = options.dataDir = pattern;
+    }
 
     auto directory = engine::DataDirectory::Resolve(options.dataDir);
-    if (!directory) {
-        engine::Log::Error("no data folder can be used for the save");
-        return false;
-    }
+    if (!directory) return Fail("no data folder can be used for the save");
     store_ = engine::SqliteSettingsStore::Open(directory->Path());
-    if (!store_) {
-        engine::Log::Error("the save in ", directory->Path().string(), " cannot be opened");
-        return false;
-    }
+    if (!store_) return Fail("the save in " + directory->Path().string() + " cannot be opened");
     if (storeOpened) storeOpened(*store_);
+    if (options.startLevel > 0 && !StartAtLevel(options.startLevel, directory->Path())) return false;
     engine::Prefs::Use(store_.get());
     engine::Prefs::UseDirectory(std::move(directory));
 
     scene_ = std::make_unique<engine::Scene>();
     scene_->input().SetScreenSize(options.width, options.height);
-    if (!engine::LoadScene(*scene_, options.scene)) {
-        engine::Log::Error("the scene '", options.scene, "' cannot be loaded");
-        return false;
-    }
+    if (!engine::LoadScene(*scene_, options.scene)) return Fail("the scene '" + options.scene + "' cannot be loaded");
+    return true;
+}
+
+// The level is stored as the game stores it; a save already played is never overwritten.
+bool GameSession::StartAtLevel(int level, const std::filesystem::path& folder) {
+    if (!store_->Keys().empty())
+        return Fail("--level " + std::to_string(level) + " needs a fresh save, but " + folder.string() +
+                    " already holds one");
+    if (!store_->SetInt(Duvevidi::RunConfig::kLevelKey, level)) return Fail("the start level cannot be stored in " + folder.string());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "app/InputRecording.h"
 #include "app/TraceOutput.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/desktop/Screenshot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
@@ -35,6 +36,7 @@ bool ApplyReplay(AppOptions& options, InputRecording& replay) {
 }  // namespace
 
 int RunHeadless(const AppOptions& given) {
+    if (given.autoplay) return RunAutoplay(given);
     AppOptions options = given;
     InputRecording replay;
     if (!options.replay.empty() && !ApplyReplay(options, replay)) return 1;

@@ -26,4 +26,10 @@ struct LevelOutcome {
 // `error` filled when the run could not be completed.
 std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& options, std::string& error);
 
+// One line of the run's summary: level, result, friends, coins, multiplier, seconds.
+std::string SummaryLine(const LevelOutcome& outcome);
+
+// --autoplay: plays with the bot and prints one summary line a level; 0, or 1 with a message.
+int RunAutoplay(const AppOptions& options);
+
 }  // namespace app

@@ -1,0 +1,77 @@
+#include "app/autoplay/Autoplay.h"
+
+#include <cstdio>
+
+#include "app/GameSession.h"
+#include "app/TraceOutput.h"
+#include "app/autoplay/BotPlayer.h"
+#include "engine/platform/Clock.h"
+
+namespace app {
+namespace {
+
+// Far more than any level takes: a level that has not ended by then never will.
+constexpr float kLevelSecondsLimit = 300.0f;
+
+}  // namespace
+
+std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, std::string& error) {
+    AppOptions options = given;
+    options.headless = true;
+    if (options.date.empty()) options.date = engine::Clock::TodayUtc().ToString();
+    engine::Clock::FixToday(engine::CalendarDate::Parse(options.date));
+    TraceOutput trace;
+    if (!options.trace.empty() && !trace.Open(options.trace)) {
+        error = "the trace '" + options.trace + "' cannot be written";
+        return std::nullopt;
+    }
+    GameSession session;
+    auto traceStore = [&](engine::SettingsStore& store) {
+        if (!options.trace.empty()) trace.TraceStore(store);
+    };
+    if (!session.Start(options, traceStore)) {
+        error = "the game could not be started: " + session.failure();
+        return std::nullopt;
+    }
+    autoplay::BotPlayer bot(session.scene(), options.frameTime, options.seed, options.levels);
+    const int frameLimit = static_cast<int>(kLevelSecondsLimit / options.frameTime);
+    int framesThisLevel = 0;
+    std::size_t ended = 0;
+    while (!bot.Done()) {
+        bot.BeforeFrame();
+        session.Frame(options.frameTime);
+        if (bot.outcomes().size() != ended) {
+            ended = bot.outcomes().size();
+            framesThisLevel = 0;
+        }
+        if (++framesThisLevel > frameLimit) {
+            error = "no end screen within " + std::to_string(frameLimit) + " frames (level " +
+                    std::to_string(ended + 1) + " of the run)";
+            return std::nullopt;
+        }
+    }
+    return bot.outcomes();
+}
+
+std::string SummaryLine(const LevelOutcome& o) {
+    char line[200];
+    std::snprintf(line, sizeof line, "level %d: %s, friends %d collected / %d saved / %d placed, coins %d, x%.1f, %.1f s",
+                  o.level, o.win ? "won" : "lost", o.friendsCollected, o.friendsSaved, o.friendsPlaced, o.coins,
+                  static_cast<double>(o.multiplier), static_cast<double>(o.seconds));
+    return line;
+}
+
+int RunAutoplay(const AppOptions& options) {
+    std::string error;
+    const auto outcomes = PlayWithBot(options, error);
+    if (!outcomes) {
+        std::fprintf(stderr, "duvevidi: autoplay: %s\n", error.c_str());
+        return 1;
+    }
+    // The summary goes beside the trace, never into it.
+    std::FILE* out = options.trace == "-" ? stderr : stdout;
+    for (const LevelOutcome& o : *outcomes) std::fprintf(out, "%s\n", SummaryLine(o).c_str());
+    return 0;
+}
+
+}  // namespace app

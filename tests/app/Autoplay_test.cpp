@@ -1,0 +1,150 @@
+// The bot playing the real game headless: every level won on a fixed seed, the way a level
+// ends and the next one opens, the tutorial the fourth end screen forces, and the start level
+// of a fresh save.
+#include <gtest/gtest.h>
+
+#include "app/GameSession.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/Finger.h"
+#include "app/autoplay/ScreenView.h"
+#include "engine/persistence/SqliteSettingsStore.h"
+#include "game/runner/manager/SimpleRunnerManager.h"
+#include "support/TempFolder.h"
+
+namespace app {
+namespace {
+
+AppOptions BotOptions(const std::filesystem::path& folder, int startLevel, int levels = 1) {
+    AppOptions o;
+    o.headless = true;
+    o.autoplay = true;
+    o.seed = 11;
+    o.date = "2026-03-14";
+    o.dataDir = folder;
+    o.startLevel = startLevel;
+    o.levels = levels;
+    return o;
+}
+
+int Stored(const std::filesystem::path& folder, const char* key) {
+    return engine::SqliteSettingsStore::Open(folder)->GetInt(key, -1);
+}
+
+void Prepare(const std::filesystem::path& folder, const std::vector<std::pair<const char*, int>>& values) {
+    auto store = engine::SqliteSettingsStore::Open(folder);
+    for (const auto& [key, value] : values) store->SetInt(key, value);
+}
+
+// How far a finger put on the tap area and never moved again gets; 1 is the end of the road.
+float RoadCoveredHeldStraight(int level) {
+    engine::testing::TempFolder folder;
+    const AppOptions options = BotOptions(folder.Path(), level);
+    GameSession session;
+    if (!session.Start(options)) return -1;
+    autoplay::Finger finger(session.scene().input(), options.frameTime);
+    auto* runner = session.scene().FindObjectOfType<Duvevidi::Runner::SimpleRunnerManager>();
+    for (int frame = 0; frame < 120 * 60 && runner; ++frame) {
+        const autoplay::ScreenView view = autoplay::LookAtScreen(session.scene());
+        if (view.end != autoplay::EndScreen::None || view.screen == autoplay::Screen::Battle)
+            return runner->GetRunnerRestult().runValue01;
+        if (view.screen == autoplay::Screen::Start && !finger.down()) finger.Press(view.target);
+        session.Frame(options.frameTime);
+    }
+    return -1;
+}
+
+class EveryLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, IsWonByTheBot) {
+    engine::testing::TempFolder folder;
+    std::string error;
+    const auto outcomes = PlayWithBot(BotOptions(folder.Path(), GetParam()), error);
+    ASSERT_TRUE(outcomes) << error;
+    ASSERT_EQ(outcomes->size(), 1u);
+    const LevelOutcome& o = outcomes->front();
+    SCOPED_TRACE(SummaryLine(o));
+    EXPECT_EQ(o.level, GetParam());
+    EXPECT_TRUE(o.win);
+    EXPECT_GT(o.friendsCollected, 0);
+    EXPECT_LE(o.friendsSaved, o.friendsCollected);
+    EXPECT_LE(o.friendsCollected, o.friendsPlaced);
+    EXPECT_GE(o.multiplier, 1.0f);
+    EXPECT_GT(o.coins, 0);
+    EXPECT_GT(o.seconds, 15.0f);
+    EXPECT_LT(o.seconds, 60.0f);
+    EXPECT_EQ(Stored(folder.Path(), "GetLevel"), GetParam() % 20 + 1) << "the next level is stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 21));
+
+class HardLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(HardLevel, IsLostOnTheRoadByAFingerThatNeverSteers) {
+    const float covered = RoadCoveredHeldStraight(GetParam());
+    EXPECT_GE(covered, 0) << "the level never ended";
+    EXPECT_LT(covered, 1) << "the runner got through without steering";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HardLevel, ::testing::Range(16, 21));
+
+TEST(Autoplay, PlaysOnThroughTheEndScreensAndStopsWhenTheNextLevelOpens) {
+    engine::testing::TempFolder folder;
+    std::string error;
+    const auto outcomes = PlayWithBot(BotOptions(folder.Path(), 1, 2), error);
+    ASSERT_TRUE(outcomes) << error;
+    ASSERT_EQ(outcomes->size(), 2u);
+    EXPECT_EQ((*outcomes)[0].level, 1);
+    EXPECT_EQ((*outcomes)[1].level, 2);
+    EXPECT_EQ(Stored(folder.Path(), "GetLevel"), 3);
+    EXPECT_EQ(Stored(folder.Path(), "PassedLevelsCount"), 2);
+}
+
+// The fourth road run to its end brings the forced tutorial: it points at the end screen's video
+// button, and the video leads back to the same level.
+TEST(Autoplay, FollowsTheTutorialOfTheFourthEndScreen) {
+    engine::testing::TempFolder folder;
+    Prepare(folder.Path(), {{"GetLevel", 4}, {"PassedLevelsCount", 3}});
+    AppOptions options = BotOptions(folder.Path(), 0);
+    std::string error;
+    const auto outcomes = PlayWithBot(options, error);
+    ASSERT_TRUE(outcomes) << error;
+    ASSERT_EQ(outcomes->size(), 1u);
+    EXPECT_TRUE(outcomes->front().win);
+    EXPECT_EQ(engine::SqliteSettingsStore::Open(folder.Path())->GetString("TutorialState"),
+              R"({"groupIndex":1,"tutorialIndices":[]})");
+    EXPECT_EQ(Stored(folder.Path(), "GetLevel"), 4);
+}
+
+TEST(Autoplay, TwoRunsInOneProcessPlayAlike) {
+    std::string first, second;
+    for (std::string* line : {&first, &second}) {
+        engine::testing::TempFolder folder;
+        std::string error;
+        const auto outcomes = PlayWithBot(BotOptions(folder.Path(), 2), error);
+        ASSERT_TRUE(outcomes) << error;
+        *line = SummaryLine(outcomes->front());
+    }
+    EXPECT_EQ(first, second);
+}
+
+TEST(Autoplay, NamesWhatStopsItFromPlaying) {
+    engine::testing::TempFolder played;
+    Prepare(played.Path(), {{"GetLevel", 7}});
+    engine::testing::TempFolder fresh;
+    AppOptions noScene = BotOptions(fresh.Path(), 0);
+    noScene.scene = "Scenes/Nowhere";
+    struct Case {
+        AppOptions options;
+        const char* fragment;
+    };
+    for (const Case& c : {Case{BotOptions(played.Path(), 3), "needs a fresh save"},
+                          Case{noScene, "Scenes/Nowhere"}}) {
+        std::string error;
+        EXPECT_FALSE(PlayWithBot(c.options, error));
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+    EXPECT_EQ(Stored(played.Path(), "GetLevel"), 7) << "a save already played is left as it was";
+}
+
+}  // namespace
+}  // namespace app
