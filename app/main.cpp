@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
 #include "app/desktop/Window.h"
+#include "app/report/ReportCommand.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->hasWindowCheck) return app::CanOpenWindow() ? 0 : 1;
+    if (!options->report.empty()) return app::RunReport(*options);
     if (!options->headless) return app::RunWindow(*options);
     return app::RunHeadless(*options);
 }

@@ -28,6 +28,7 @@ std::optional<LevelOutcome> PlayOnce(const AppOptions& base, int level, std::uin
     options.seedGiven = true;
     options.dataDir = folder->Path();
     options.report.clear();
+    options.trace.clear();  // one trace file cannot hold every play
     auto outcomes = play(options, error);
     if (!outcomes) return std::nullopt;
     if (outcomes->size() != 1) {
@@ -52,9 +53,7 @@ std::optional<std::vector<LevelOutcome>> PlayPlan(const AppOptions& options, con
                 error = PlayName(level, seed) + ": " + why;
                 return std::nullopt;
             }
-            std::printf("%s: %s, %d/%d friends, %.1f s\n", PlayName(level, seed).c_str(),
-                        outcome->win ? "won" : "lost", outcome->friendsCollected, outcome->friendsPlaced,
-                        static_cast<double>(outcome->seconds));
+            std::printf("seed %llu, %s\n", static_cast<unsigned long long>(seed), SummaryLine(*outcome).c_str());
             outcomes.push_back(*outcome);
         }
     }
