@@ -14,11 +14,11 @@
 namespace Duvevidi::Player {
 
 namespace {
-// Level 1 wears entry 0 and the list repeats. Taken non-negative, so a stored level below 1
-// still names an entry.
+// Level 1 wears entry 0 and the list repeats. Taken non-negative, and wide enough that any
+// stored level (even the lowest int) still names an entry.
 int SkinIndexOfLevel(int levelNumber, int skinCount) {
-    const int i = (levelNumber - 1) % skinCount;
-    return i < 0 ? i + skinCount : i;
+    const long long i = (static_cast<long long>(levelNumber) - 1) % skinCount;
+    return static_cast<int>(i < 0 ? i + skinCount : i);
 }
 
 const Store::ColorItemConfig* ColourOf(const StoreData& store, const Store::StoreConfig* catalogue) {
