@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/GameSession.h"
+#include "app/InputRecording.h"
+#include "app/RunDataFolder.h"
 #include "app/TraceOutput.h"
 #include "app/autoplay/BotPlayer.h"
 #include "engine/platform/Clock.h"
@@ -25,6 +27,7 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
         error = "the trace '" + options.trace + "' cannot be written";
         return std::nullopt;
     }
+    if (options.dataDir) trace.HideFolder(*options.dataDir, "<data-dir>");
     GameSession session;
     auto traceStore = [&](engine::SettingsStore& store) {
         if (!options.trace.empty()) trace.TraceStore(store);
@@ -34,12 +37,15 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
         return std::nullopt;
     }
     autoplay::BotPlayer bot(session.scene(), options.frameTime, options.seed, options.levels);
+    InputRecording record{options.seed, options.frameTime, options.width, options.height, options.date,
+                          options.startLevel};
     const int frameLimit = static_cast<int>(kLevelSecondsLimit / options.frameTime);
     int framesThisLevel = 0;
     std::size_t ended = 0;
     while (!bot.Done()) {
         bot.BeforeFrame();
         session.Frame(options.frameTime);
+        record.Capture(session.scene().input());
         if (bot.outcomes().size() != ended) {
             ended = bot.outcomes().size();
             framesThisLevel = 0;
@@ -49,6 +55,10 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
                     std::to_string(ended + 1) + " of the run)";
             return std::nullopt;
         }
+    }
+    if (!options.record.empty() && !record.Save(options.record)) {
+        error = "the recording '" + options.record + "' cannot be written";
+        return std::nullopt;
     }
     return bot.outcomes();
 }
@@ -61,8 +71,19 @@ std::string SummaryLine(const LevelOutcome& o) {
     return line;
 }
 
-int RunAutoplay(const AppOptions& options) {
+int RunAutoplay(const AppOptions& given) {
     std::string error;
+    AppOptions options = given;
+    // A recorded run starts from an empty save, so its replay meets the same one.
+    std::optional<RunDataFolder> dataFolder;
+    if (!options.record.empty()) {
+        auto prepared = RunDataFolder::Prepare(options, error);
+        if (!prepared) {
+            std::fprintf(stderr, "duvevidi: autoplay: %s\n", error.c_str());
+            return 1;
+        }
+        options.dataDir = dataFolder.emplace(std::move(*prepared)).path();
+    }
     const auto outcomes = PlayWithBot(options, error);
     if (!outcomes) {
         std::fprintf(stderr, "duvevidi: autoplay: %s\n", error.c_str());

@@ -1,4 +1,4 @@
-// A run recorded while a script plays it, then replayed by the headless runner from an empty
+// A run recorded while a script or the bot plays it, then replayed by the headless runner from an empty
 // data folder: the two traces are the same bytes.
 #include <gtest/gtest.h>
 
@@ -62,6 +62,29 @@ TEST(Replay, StartsOnlyFromAnEmptyDataFolder) {
     EXPECT_EQ(RunHeadless(options), 1);
     options.dataDir = folder.Path() / "fresh";
     EXPECT_EQ(RunHeadless(options), 0);
+}
+
+
+// The bot's whole level, battle and end screen included: only its pointer is recorded, so the
+// replay must meet the same game, frame for frame.
+TEST(Replay, GivesTheBotsRecordedLevelTraceByteForByte) {
+    engine::testing::TempFolder folder;
+    AppOptions bot;
+    bot.headless = true;
+    bot.autoplay = true;
+    bot.seed = 3;
+    bot.date = "2026-05-01";
+    bot.startLevel = 1;
+    bot.trace = (folder.Path() / "played.jsonl").string();
+    bot.record = (folder.Path() / "run.jsonl").string();
+    ASSERT_EQ(RunHeadless(bot), 0);
+
+    AppOptions options = Replay(folder.Path() / "run.jsonl");
+    options.trace = (folder.Path() / "replayed.jsonl").string();
+    ASSERT_EQ(RunHeadless(options), 0);
+    const std::string played = engine::testing::ReadFile(folder.Path() / "played.jsonl");
+    EXPECT_NE(played.find("\"kind\":\"result\""), std::string::npos) << "the level did end";
+    EXPECT_EQ(engine::testing::ReadFile(folder.Path() / "replayed.jsonl"), played);
 }
 
 }  // namespace
