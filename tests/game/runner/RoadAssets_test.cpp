@@ -5,6 +5,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -121,6 +123,34 @@ TEST_F(RoadAssetsTest, FinalRoadPlacesAreRoadForTheSlidingBoss) {
         EXPECT_GT(place->transform()->position().z, z) << "the places run along the road's +z";
         z = place->transform()->position().z;
     }
+}
+
+// The battle camera follows the boss from behind and above, looking down the road's +z: each
+// label's text must run left to right and bottom to top on its screen, not mirrored.
+TEST_F(RoadAssetsTest, FinalRoadLabelsReadFromTheCameraFollowingTheBoss) {
+    engine::Scene scene;
+    auto* road = engine::Instantiate(engine::Resources::Load<FinalPlaceManager>("Game/FinalRoad"));
+    ASSERT_NE(road, nullptr);
+    road->transform()->position({0, 0, 190});
+    float length = 0;
+    road->CreateRoad(1.35f, length);
+    ASSERT_FALSE(road->items.empty());
+    FinalPlaceItem* place = road->items.begin()->second.get();
+    engine::TextMesh* label = place->text.get();
+    ASSERT_NE(label, nullptr);
+    const engine::Vec3 boss = place->transform()->position() + engine::Vec3(0, 1, 0);
+
+    auto* camera = scene.CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    camera->transform()->position(boss + engine::Vec3(0, 6, -8));
+    camera->transform()->rotation(engine::math::LookRotation(boss - camera->transform()->position(), engine::math::kUp));
+
+    const engine::Mat4& model = label->transform()->localToWorldMatrix();
+    const auto screen = [&](engine::Vec3 local) {
+        return camera->WorldToScreenPoint(engine::Vec3(model * engine::Vec4(local, 1)));
+    };
+    const engine::Vec3 origin = screen({0, 0, 0});
+    EXPECT_GT(screen({1, 0, 0}).x, origin.x) << "the text's right is the screen's right";
+    EXPECT_GT(screen({0, 1, 0}).y, origin.y) << "the text's top is the screen's top";
 }
 
 TEST_F(RoadAssetsTest, CoinAndRunSpeedLoad) {
