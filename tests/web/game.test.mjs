@@ -108,7 +108,7 @@ test("a phone plays a level by touch and keeps its progress over a reload", asyn
   assert.deepEqual(canvas, { width: 780, height: 1688, cssWidth: 390, cssHeight: 844 });
 
   const { width, height } = phone.viewport;
-  const started = (events) => events.some((e) => e.kind === "analytics" && e.event === "level_start");
+  const started = (events) => events.some((e) => e.kind === "analytics" && e.name === "level_start");
   await tapUntil(started, 60_000);
   const cdp = await context.newCDPSession(page);
   const y = height * 0.7;
