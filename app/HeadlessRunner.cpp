@@ -6,6 +6,7 @@
 #include "app/InputRecording.h"
 #include "app/RunDataFolder.h"
 #include "app/TraceOutput.h"
+#include "app/TracedSession.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/desktop/Screenshot.h"
 #include "engine/core/Log.h"
@@ -54,13 +55,9 @@ int RunHeadless(const AppOptions& given) {
     if (!options.screenshot.empty()) return RunScreenshot(options, replay);
 
     TraceOutput trace;
-    if (!options.trace.empty() && !trace.Open(options.trace)) return 1;
-    if (options.dataDir) trace.HideFolder(*options.dataDir, "<data-dir>");
     GameSession session;
-    auto traceStore = [&](engine::SettingsStore& store) {
-        if (!options.trace.empty()) trace.TraceStore(store);
-    };
-    if (!session.Start(options, traceStore)) return 1;
+    std::string startError;  // already logged where it arose
+    if (!StartTracedSession(session, trace, options, startError)) return 1;
 
     InputRecording record{options.seed, options.frameTime, options.width, options.height, options.date,
                           options.startLevel};

@@ -6,6 +6,7 @@
 #include "app/InputRecording.h"
 #include "app/RunDataFolder.h"
 #include "app/TraceOutput.h"
+#include "app/TracedSession.h"
 #include "app/autoplay/BotPlayer.h"
 #include "engine/platform/Clock.h"
 
@@ -23,19 +24,8 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
     if (options.date.empty()) options.date = engine::Clock::TodayUtc().ToString();
     engine::Clock::FixToday(engine::CalendarDate::Parse(options.date));
     TraceOutput trace;
-    if (!options.trace.empty() && !trace.Open(options.trace)) {
-        error = "the trace '" + options.trace + "' cannot be written";
-        return std::nullopt;
-    }
-    if (options.dataDir) trace.HideFolder(*options.dataDir, "<data-dir>");
     GameSession session;
-    auto traceStore = [&](engine::SettingsStore& store) {
-        if (!options.trace.empty()) trace.TraceStore(store);
-    };
-    if (!session.Start(options, traceStore)) {
-        error = "the game could not be started: " + session.failure();
-        return std::nullopt;
-    }
+    if (!StartTracedSession(session, trace, options, error)) return std::nullopt;
     autoplay::BotPlayer bot(session.scene(), options.frameTime, options.seed, options.levels);
     InputRecording record{options.seed, options.frameTime, options.width, options.height, options.date,
                           options.startLevel};
