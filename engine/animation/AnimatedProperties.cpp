@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/animation/EulerCache.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 
@@ -27,9 +28,13 @@ void AddTransformProperties(Table& table) {
     };
     add("localPosition", [](const Transform& t) { return t.localPosition(); },
         [](Transform& t, const Vec3& v) { t.localPosition(v); });
-    // Euler degrees, as designers key rotations.
+    // Euler degrees, as designers key rotations. Set as Transform::localEulerAngles does, through
+    // the cache, as a crowd in step sets the same angles many times a frame.
     add("localEulerAngles", [](const Transform& t) { return t.localEulerAngles(); },
-        [](Transform& t, const Vec3& v) { t.localEulerAngles(v); });
+        [](Transform& t, const Vec3& v) {
+            thread_local EulerCache cache;
+            t.localRotation(cache.Rotation(v));
+        });
     add("localScale", [](const Transform& t) { return t.localScale(); },
         [](Transform& t, const Vec3& v) { t.localScale(v); });
 }

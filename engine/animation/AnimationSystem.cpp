@@ -12,6 +12,10 @@ void AnimationPlayer::OnDisable() {
     if (auto* system = scene()->FindSubsystem<AnimationSystem>()) system->Remove(*this);
 }
 
+std::span<const float> AnimationPlayer::Sample(const AnimationClip& clip, float localTime) {
+    return samples_->Of(clip, localTime);
+}
+
 void AnimationSystem::Add(AnimationPlayer& player) {
     if (std::find(players_.begin(), players_.end(), &player) == players_.end()) players_.push_back(&player);
 }
@@ -23,10 +27,13 @@ void AnimationSystem::Remove(AnimationPlayer& player) {
 void AnimationSystem::Advance(float dt) {
     // Players may join or leave while others run; the frame goes through the ones it began with.
     advancing_.assign(players_.begin(), players_.end());
+    samples_.Clear();
     for (AnimationPlayer* p : advancing_) {
         // Destroyed during this frame: it leaves the list at the end of the frame.
         if (!p->IsAlive() || !p->isActiveAndEnabled()) continue;
+        p->samples_ = &samples_;
         Scene::SafeCall(*p, "animation", [p, dt] { p->AdvanceAnimation(dt); });
+        p->samples_ = nullptr;
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Advances every enabled animation player of the scene once per frame, by the scaled frame time,
 // after Update and the routines. Players join while enabled, in the order they were enabled.
+#include <span>
 #include <vector>
+
+#include "engine/animation/ClipSamples.h"
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Subsystem.h"
@@ -10,10 +13,19 @@ namespace engine {
 
 class AnimationPlayer : public Component {
 public:
-    virtual void AdvanceAnimation(float dt) = 0;
     // Overrides call these first.
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    // Called by the animation system only, which lends its clip samples for the call.
+    virtual void AdvanceAnimation(float dt) = 0;
+    // The clip's curve values at `localTime`, shared with the other players of this advance.
+    std::span<const float> Sample(const AnimationClip& clip, float localTime);
+
+private:
+    friend class AnimationSystem;
+    ClipSamples* samples_ = nullptr;
 };
 
 class AnimationSystem : public Subsystem {
@@ -26,6 +38,7 @@ public:
 private:
     std::vector<AnimationPlayer*> players_;
     std::vector<AnimationPlayer*> advancing_;  // this frame's players, kept so frames do not allocate
+    ClipSamples samples_;
 };
 
 }  // namespace engine

@@ -255,7 +255,7 @@ void Animator::SampleState(const AnimatorState& state, float time, float weight)
     if (!clip) return;
     const BoundClip& bound = BindClip(*clip);
     const float local = clip->LocalTime(time, state.Looping());
-    pose_.Sample(*clip, bound.channels, local, weight);
+    pose_.Sample(Sample(*clip, local), bound.channels, weight);
     for (std::size_t i = 0; i < bound.parameters.size(); ++i) {
         if (bound.parameters[i] < 0) continue;
         float& f = values_[bound.parameters[i]].f;

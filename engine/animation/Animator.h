@@ -43,6 +43,7 @@ public:
     float GetCurrentStateNormalizedTime(int layer);
     bool IsInTransition(int layer);
 
+protected:
     void AdvanceAnimation(float dt) override;
 
 private:

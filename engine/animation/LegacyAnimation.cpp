@@ -69,7 +69,7 @@ void LegacyAnimation::AdvanceAnimation(float dt) {
     const AnimationClip& current = *playing_.get();
     time_ += dt * speed;
     const bool ended = !current.loop && time_ >= current.Length();
-    pose_.Sample(current, ChannelsOf(current), current.LocalTime(time_, current.loop), 1);
+    pose_.Sample(Sample(current, current.LocalTime(time_, current.loop)), ChannelsOf(current), 1);
     pose_.Write();
     if (ended) Stop();
 }

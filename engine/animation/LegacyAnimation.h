@@ -32,6 +32,7 @@ public:
     // Seconds into the playing clip.
     float time() const { return time_; }
 
+protected:
     void AdvanceAnimation(float dt) override;
 
 private:

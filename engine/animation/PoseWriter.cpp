@@ -81,9 +81,8 @@ std::vector<PoseWriter::Channel> PoseWriter::BindClip(const AnimationClip& clip)
     return channels;
 }
 
-void PoseWriter::Sample(const AnimationClip& clip, const std::vector<Channel>& channels, float localTime, float weight) {
-    for (std::size_t i = 0; i < channels.size() && i < clip.curves.size(); ++i)
-        Blend(channels[i], clip.curves[i].curve.Evaluate(localTime), weight);
+void PoseWriter::Sample(std::span<const float> values, const std::vector<Channel>& channels, float weight) {
+    for (std::size_t i = 0; i < channels.size() && i < values.size(); ++i) Blend(channels[i], values[i], weight);
 }
 
 int PoseWriter::FindOrAdd(Component& target, const AnimatedProperty& property) {

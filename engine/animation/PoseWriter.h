@@ -4,6 +4,7 @@
 // pose that starts from what the properties hold, then the touched properties are written once.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ public:
     // One channel per curve of the clip, in curve order; a curve that fits nothing below the root
     // is warned about, naming the clip, and drives nothing.
     std::vector<Channel> BindClip(const AnimationClip& clip);
-    // Blends the clip's curves at its own time `localTime` into the pose (weight 1 replaces).
-    void Sample(const AnimationClip& clip, const std::vector<Channel>& channels, float localTime, float weight);
+    // Blends a clip's curve values (ClipSamples::Of, in curve order) into the pose (weight 1 replaces).
+    void Sample(std::span<const float> values, const std::vector<Channel>& channels, float weight);
     // Writes every property blended into since the last write.
     void Write();
 

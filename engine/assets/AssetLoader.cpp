@@ -1,9 +1,7 @@
 #include "engine/assets/AssetLoader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/Asset.h"
+#include "engine/assets/ParsedFiles.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/FieldOps.h"
@@ -31,32 +29,26 @@ AssetLoader::AssetLoader(std::string path) : asset_(std::make_unique<LoadedAsset
     file = "assets/" + asset_->path + ".json";
 }
 
-bool AssetLoader::ReadFile(nlohmann::json& out) {
-    std::ifstream in(Resources::FileOf(asset_->path), std::ios::binary);
-    if (!in) {
-        Fail("the file is missing or cannot be read");
-        return false;
+std::shared_ptr<const nlohmann::json> AssetLoader::ReadFile() {
+    std::string error;
+    auto document = ParsedFiles::Read(Resources::FileOf(asset_->path), error);
+    if (!document) {
+        Fail(error);
+        return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        out = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers beyond a double
-        Fail(std::string("not valid JSON: ") + e.what());
-        return false;
-    }
-    if (!out.is_object()) {
+    if (!document->is_object()) {
         Fail("expected a JSON object at the top");
-        return false;
+        return nullptr;
     }
-    return true;
+    return document;
 }
 
 std::unique_ptr<LoadedAsset> AssetLoader::Load() {
-    nlohmann::json j;
-    if (ReadFile(j)) {
+    // Held to the end: deferred references point into it.
+    const std::shared_ptr<const nlohmann::json> document = ReadFile();
+    if (document) {
         try {
-            Build(j);
+            Build(*document);
             if (!Failed()) ResolveReferences();
         } catch (const std::exception& e) {
             Fail(std::string("unexpected error: ") + e.what());
@@ -188,10 +180,10 @@ GameObject* AssetLoader::BuildInstance(const nlohmann::json& j, Transform* paren
     GameObject* copy = ObjectCloner::Clone(*original, Resources::Templates(), parent, &table);
     std::unordered_map<std::string, Object*> innerIds{{"", copy}};
     for (const auto& [innerId, object] : Resources::IdsOf(path)) {
-        auto it = table.find(object);
-        if (it == table.end()) continue;
-        innerIds[innerId] = it->second;
-        if (!id.empty() && !asset_->ids.emplace(id + "/" + innerId, it->second).second)
+        Object* copied = table.Find(object);
+        if (!copied) continue;
+        innerIds[innerId] = copied;
+        if (!id.empty() && !asset_->ids.emplace(id + "/" + innerId, copied).second)
             Fail("the id '" + id + "/" + innerId + "' is used twice");
     }
     if (j.contains("overrides")) ApplyOverrides(j["overrides"], id, innerIds);
@@ -295,7 +287,7 @@ void AssetLoader::BuildChildren(GameObject& go, const nlohmann::json& j) {
 }
 
 void AssetLoader::DeferReference(RefBase& field, const nlohmann::json& value, Accept accept) {
-    deferred_.push_back({&field, value, accept, Where()});
+    deferred_.push_back({&field, &value, accept, Where()});
 }
 
 Object* AssetLoader::Resolve(const nlohmann::json& value) {
@@ -323,7 +315,7 @@ Object* AssetLoader::Resolve(const nlohmann::json& value) {
 void AssetLoader::ResolveReferences() {
     for (auto& d : deferred_) {
         Push(d.where);
-        Object* target = Resolve(d.value);
+        Object* target = Resolve(*d.value);
         if (target) {
             Object* accepted = d.accept(target);
             if (accepted) d.field->Reset(accepted);

@@ -28,12 +28,12 @@ public:
 private:
     struct Deferred {
         RefBase* field;
-        nlohmann::json value;
+        const nlohmann::json* value;  // inside the document being loaded
         Accept accept;
         std::string where;
     };
 
-    bool ReadFile(nlohmann::json& out);
+    std::shared_ptr<const nlohmann::json> ReadFile();
     void Build(const nlohmann::json& j);
     Object* BuildConfigAsset(const nlohmann::json& j);
     GameObject* BuildObject(const nlohmann::json& j, Transform* parent);

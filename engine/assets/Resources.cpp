@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/AssetUsage.h"
+#include "engine/assets/ParsedFiles.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -120,6 +121,7 @@ void Resources::Clear() {
     for (auto& [path, asset] : s.assets)
         if (asset->root) Templates().DestroyImmediate(asset->root);
     s.assets.clear();
+    ParsedFiles::Clear();
 }
 
 bool LoadScene(Scene& scene, std::string_view path) {

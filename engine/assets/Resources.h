@@ -30,7 +30,8 @@ public:
 
     // Frees, before it returns, the asset files that nothing alive refers to any more: a file stays
     // while a Ref to any of its objects is held (a live component's field, game code), or while
-    // another file still in use refers to it. Loading a freed path again re-reads the file.
+    // another file still in use refers to it. Loading a freed path again builds it anew from the
+    // file (its parsed text is kept while the file is unchanged, see ParsedFiles).
     // Keep assets through Ref, never as raw pointers, across a call to this.
     static void UnloadUnusedAssets();
     // Forgets every asset (tests).

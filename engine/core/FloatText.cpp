@@ -17,8 +17,13 @@ double ShortestDecimal(float value) {
 }
 
 std::string FixedDecimal(float value, int decimals) {
-    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, static_cast<double>(value));
-    std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+    // One pass into a buffer fits every usual value (labels are made by the thousand); a longer
+    // text is measured first.
+    char small[64];
+    const int length = std::snprintf(small, sizeof small, "%.*f", decimals, static_cast<double>(value));
+    if (length < 0) return {};
+    if (static_cast<std::size_t>(length) < sizeof small) return std::string(small, static_cast<std::size_t>(length));
+    std::string text(static_cast<std::size_t>(length), '\0');
     std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, static_cast<double>(value));
     return text;
 }

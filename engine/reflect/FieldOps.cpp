@@ -68,8 +68,7 @@ void SaveReference(const RefBase& ref, nlohmann::ordered_json& out) {
 void RemapReference(RefBase& ref, const RemapTable& table) {
     Object* o = ref.raw();
     if (!o) return;
-    auto it = table.find(o);
-    if (it != table.end()) ref.Reset(it->second);
+    if (Object* copy = table.Find(o)) ref.Reset(copy);
 }
 
 // ---- records ----

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,14 +14,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/LoadContext.h"
+#include "engine/reflect/RemapTable.h"
 
 namespace engine {
 
 class Reflector;
 template <class T> struct FieldTraits;
 
-// Originals to copies, for the references of an instantiated tree.
-using RemapTable = std::unordered_map<const Object*, Object*>;
 // Called with every reference a field holds (asset unloading follows them).
 using RefVisitor = std::function<void(const RefBase&)>;
 

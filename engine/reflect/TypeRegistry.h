@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/scene/UpdatePhases.h"
 
 namespace engine {
 
@@ -61,8 +62,11 @@ class Component;
 
 template <class T> struct TypeRegistration {
     explicit TypeRegistration(const char* name) {
-        TypeRegistry::Register(name, std::type_index(typeid(T)), [] { return std::unique_ptr<Object>(new T()); },
-                               std::is_base_of_v<Component, T>);
+        TypeRegistry::Register(name, std::type_index(typeid(T)), [] {
+            auto made = std::make_unique<T>();
+            if constexpr (std::is_base_of_v<Component, T>) SetUpdatePhases(*made, UpdatePhasesOf<T>());
+            return std::unique_ptr<Object>(std::move(made));
+        }, std::is_base_of_v<Component, T>);
     }
 };
 

@@ -8,6 +8,8 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
+void SetUpdatePhases(Component& component, std::uint8_t phases) { component.updatePhases_ = phases; }
+
 Transform* Component::transform() const { return gameObject_->transform(); }
 Scene* Component::scene() const { return gameObject_->scene(); }
 

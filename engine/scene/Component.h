@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/UpdatePhases.h"
 
 namespace engine {
 
@@ -71,8 +72,10 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class ObjectCloner;
+    friend void SetUpdatePhases(Component& component, std::uint8_t phases);
 
     GameObject* gameObject_ = nullptr;
+    std::uint8_t updatePhases_ = kAllUpdatePhases;  // all, unless the type is known
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet

@@ -8,6 +8,7 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene) {
     Object::name(std::move(name));
     auto t = std::make_unique<Transform>();
+    SetUpdatePhases(*t, UpdatePhasesOf<Transform>());
     t->gameObject_ = this;
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -68,12 +69,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> component) {
 
 GameObject* GameObject::Parent() const { return transform_->parentObject(); }
 
-std::vector<GameObject*> GameObject::LiveChildren() const {
-    std::vector<GameObject*> out;
-    out.reserve(transform_->children_.size());
-    for (Transform* c : transform_->children_)
-        if (c->gameObject()->IsAlive()) out.push_back(c->gameObject());
-    return out;
-}
+const std::vector<Transform*>& GameObject::ChildTransforms() const { return transform_->children_; }
+
+GameObject* GameObject::ObjectOf(const Transform* child) { return child->gameObject(); }
 
 }  // namespace engine

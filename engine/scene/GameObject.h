@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/scene/UpdatePhases.h"
 
 namespace engine {
 
@@ -36,7 +37,9 @@ public:
     // Adding a transform type replaces the object's transform.
     Component* AddComponent(std::unique_ptr<Component> component);
     template <class T, class... A> T* AddComponent(A&&... args) {
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
+        auto made = std::make_unique<T>(std::forward<A>(args)...);
+        SetUpdatePhases(*made, UpdatePhasesOf<T>());
+        return static_cast<T*>(AddComponent(std::move(made)));
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -63,8 +66,10 @@ private:
     template <class T> T* FindInChildren(bool includeInactive) const;
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
     GameObject* Parent() const;
-    // Visible children (not destroyed), in sibling order.
-    std::vector<GameObject*> LiveChildren() const;
+    // Every child transform, destroyed ones included, and a child's object (out of line, as the
+    // transform is not complete where the finds are defined).
+    const std::vector<Transform*>& ChildTransforms() const;
+    static GameObject* ObjectOf(const Transform* child);
     void ReplaceTransform(std::unique_ptr<Component> transform);
 
     Scene* scene_;
@@ -115,8 +120,9 @@ template <class T> T* GameObject::FindInChildren(bool includeInactive) const {
     if (!IsAlive()) return nullptr;
     if (!includeInactive && !ActiveForFinds()) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (GameObject* child : LiveChildren())
-        if (T* t = child->FindInChildren<T>(includeInactive)) return t;
+    // Only lookups run below, so the children cannot change under the walk.
+    for (const Transform* child : ChildTransforms())
+        if (T* t = ObjectOf(child)->FindInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
@@ -128,7 +134,7 @@ template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool
     if (!IsAlive()) return;
     if (!includeInactive && !ActiveForFinds()) return;
     GetComponents<T>(out);
-    for (GameObject* child : LiveChildren()) child->CollectInChildren<T>(out, includeInactive);
+    for (const Transform* child : ChildTransforms()) ObjectOf(child)->CollectInChildren<T>(out, includeInactive);
 }
 
 template <class T> void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {

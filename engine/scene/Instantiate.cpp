@@ -32,7 +32,7 @@ GameObject* ObjectCloner::CloneTree(const GameObject& original, Scene& target, T
     copy->tag(original.tag());
     copy->layer(original.layer());
     copy->activeSelf_ = original.activeSelf();
-    table[&original] = copy;
+    table.Set(&original, copy);
     for (const auto& c : original.components()) {
         if (!c->IsAlive()) continue;
         const TypeInfo* type = TypeRegistry::Of(*c);
@@ -58,7 +58,7 @@ GameObject* ObjectCloner::CloneTree(const GameObject& original, Scene& target, T
             }
         }
         if (type) CopyFieldsOf(*type, *c, *made);
-        table[c.get()] = made;
+        table.Set(c.get(), made);
         copies.push_back({made, type});
     }
     for (Transform* child : original.transform()->rawChildren())
@@ -71,7 +71,6 @@ GameObject* ObjectCloner::Clone(const GameObject& original, Scene& target, Trans
     RemapTable& table = tableOut ? *tableOut : local;
     std::vector<Copy> copies;
     copies.reserve(16);
-    if (table.empty()) table.reserve(32);
     target.SuspendActivation();
     GameObject* root = CloneTree(original, target, parent, table, copies);
     for (auto [copy, type] : copies) {
@@ -126,8 +125,7 @@ Component* InstantiateComponent(const Component* original, Transform* parent, co
     RemapTable table;
     GameObject* copy = InstantiateAt(original->gameObject(), parent, position, rotation, &table);
     if (!copy) return nullptr;
-    auto it = table.find(original);
-    return it == table.end() ? nullptr : static_cast<Component*>(it->second);
+    return static_cast<Component*>(table.Find(original));
 }
 
 }  // namespace engine

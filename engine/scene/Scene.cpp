@@ -65,17 +65,14 @@ Component& Scene::RoutineHost() {
     return *routineHost_->components_.back();
 }
 
-void Scene::SafeCall(Component& c, const char* what, const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(c.TypeName(), " on '", c.gameObject()->name(), "' failed in ", what, ": ", e.what());
-    }
+void Scene::LogFailure(Component& c, const char* what, const std::exception& e) {
+    Log::Error(c.TypeName(), " on '", c.gameObject()->name(), "' failed in ", what, ": ", e.what());
 }
 
 // ---- activation -------------------------------------------------------------------------
 
 void Scene::Activate(Component& c) {
+    startsPending_ = true;
     if (!c.awoken_) {
         c.awoken_ = true;
         SafeCall(c, "Awake", [&] { c.Awake(); });
@@ -149,38 +146,47 @@ void Scene::StopRoutines(Component& c) {
 
 // ---- frame loop -------------------------------------------------------------------------
 
+void Scene::AddToOrder(Transform& t) {
+    GameObject* go = t.gameObject();
+    if (!go->IsAlive()) return;
+    for (auto& owned : go->components_) {
+        Component* c = owned.get();
+        if (!c->IsAlive()) continue;
+        order_.push_back(c);
+        if (c->updatePhases_ & kFixedUpdatePhase) fixedUpdates_.push_back(c);
+        if (c->updatePhases_ & kUpdatePhase) updates_.push_back(c);
+        if (c->updatePhases_ & kLateUpdatePhase) lateUpdates_.push_back(c);
+    }
+    for (Transform* child : t.children_) AddToOrder(*child);
+}
+
 void Scene::RebuildOrder() {
     if (!orderDirty_) return;
     order_.clear();
-    std::function<void(Transform*)> walk = [&](Transform* t) {
-        GameObject* go = t->gameObject();
-        if (!go->IsAlive()) return;
-        for (auto& c : go->components_)
-            if (c->IsAlive()) order_.push_back(c.get());
-        for (Transform* child : t->children_) walk(child);
-    };
-    for (Transform* root : roots_) walk(root);
+    fixedUpdates_.clear();
+    updates_.clear();
+    lateUpdates_.clear();
+    for (Transform* root : roots_) AddToOrder(*root);
     orderDirty_ = false;
 }
 
-template <class F> void Scene::VisitStarted(const char* what, F&& f) {
-    RebuildOrder();
+template <class F> void Scene::VisitStarted(const char* what, const std::vector<Component*>& list, F&& f) {
     ++iterating_;
-    const std::size_t n = order_.size();
+    // The list is rebuilt only between phases, so its size and items hold for this visit.
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = order_[i];
+        Component* c = list[i];
         if (!c->started_ || !c->enabled_ || !c->IsAlive() || !c->gameObject_->activeInHierarchy_) continue;
-        try {
-            f(*c);
-        } catch (const std::exception& e) {
-            Log::Error(c->TypeName(), " on '", c->gameObject()->name(), "' failed in ", what, ": ", e.what());
-        }
+        SafeCall(*c, what, [&] { f(*c); });
     }
     --iterating_;
 }
 
+// Only when something was awoken or enabled since the last pass can a component be due its Start.
 void Scene::RunStarts() {
     RebuildOrder();
+    if (!startsPending_) return;
+    startsPending_ = false;
     ++iterating_;
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -200,7 +206,8 @@ void Scene::RunFixedSteps() {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        VisitStarted("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        RebuildOrder();
+        VisitStarted("FixedUpdate", fixedUpdates_, [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->FixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
@@ -229,11 +236,13 @@ void Scene::Step(float realDeltaTime) {
     RunFixedSteps();
     // 5. UI dispatch, Update, routines, animation
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->BeforeUpdate();
-    VisitStarted("Update", [](Component& c) { c.Update(); });
+    RebuildOrder();
+    VisitStarted("Update", updates_, [](Component& c) { c.Update(); });
     routines_.ResumeFrameWaits();
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->Advance(time_.deltaTime);
     // 6. late update
-    VisitStarted("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    RebuildOrder();
+    VisitStarted("LateUpdate", lateUpdates_, [](Component& c) { c.LateUpdate(); });
     // 7. render
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->Render();
     // 8. end of frame

@@ -1,6 +1,7 @@
 #pragma once
 // The live world: its objects, its frame loop, its time, input and routines. A scene that is not
 // live holds templates (prefabs) for the resources and never runs a frame.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,11 +70,19 @@ inline void DontDestroyOnLoad(Object*) {}
     void OnComponentEnabledChanged(Component& component);
     bool Iterating() const { return iterating_ > 0; }
     // Calls `f`, logging instead of propagating what it throws.
-    static void SafeCall(Component& c, const char* what, const std::function<void()>& f);
+    template <class F> static void SafeCall(Component& c, const char* what, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogFailure(c, what, e);
+        }
+    }
 
 private:
-    template <class F> void VisitStarted(const char* what, F&& f);
+    static void LogFailure(Component& c, const char* what, const std::exception& e);
+    template <class F> void VisitStarted(const char* what, const std::vector<Component*>& list, F&& f);
     void RebuildOrder();
+    void AddToOrder(Transform& t);
     void RunStarts();
     void RunFixedSteps();
     void ProcessDestroys();
@@ -92,8 +101,11 @@ private:
     RoutineScheduler routines_{*this};
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
+    // Every live component in tree order, and the ones of each update phase in the same order.
     std::vector<Component*> order_;
+    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
     bool orderDirty_ = true;
+    bool startsPending_ = false;  // a component may have become ready for Start
     int iterating_ = 0;
     int activationSuspended_ = 0;
     std::vector<GameObject*> pendingObjects_;

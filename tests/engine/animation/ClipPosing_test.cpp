@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/animation/AnimatedProperties.h"
 #include "engine/animation/Animator.h"
@@ -70,6 +71,44 @@ TEST(ClipPosing, AnimatorPosesJointsByPathAndKeepsUnkeyedChannels) {
     animator->enabled(false);
     scene.Step(kDt);
     EXPECT_EQ(arm->transform()->localRotation(), posed) << "a disabled animator writes nothing";
+}
+
+// A crowd shares the clip values of one moment; each body must still get its own moment's pose.
+TEST(ClipPosing, AnimatorsOnOneClipPoseAsEachWouldAlone) {
+    testing_support::TempAssets assets;
+    assets.Write("Anim/Sway", R"({"type": "AnimationClip", "length": 1, "loop": true, "curves": [
+      {"path": "Arm", "property": "localEulerAngles.x", "curve": [[0, 0, 90, 90], [1, 90, 90, 90]]},
+      {"path": "Arm", "property": "localEulerAngles.z", "curve": [[0, 10, -20, -20], [1, -10, -20, -20]]}]})");
+    assets.Write("Anim/Swayer", R"({"type": "AnimatorController",
+      "layers": [{"states": [{"name": "Sway", "clip": {"asset": "Anim/Sway"}}]}]})");
+    Scene scene;
+    auto body = [&scene](const char* name) {
+        GameObject* root = scene.CreateGameObject(name);
+        Transform* arm = scene.CreateGameObject("Arm", root->transform())->transform();
+        root->AddComponent<Animator>()->controller = Resources::Load<AnimatorController>("Anim/Swayer");
+        return arm;
+    };
+    Transform* first = body("first");
+    Transform* inStep = body("in step");
+    scene.Step(kDt);
+    Transform* late = body("a frame late");
+    std::vector<Quat> firstPoses;
+    for (int i = 0; i < 5; ++i) {
+        scene.Step(kDt);
+        firstPoses.push_back(first->localRotation());
+        EXPECT_EQ(inStep->localRotation(), first->localRotation()) << "frame " << i;
+        if (i > 0) {
+            EXPECT_EQ(late->localRotation(), firstPoses[i - 1]) << "frame " << i;
+        }
+    }
+    EXPECT_NE(firstPoses[0], firstPoses[1]);
+
+    // A clip changed between frames is read anew.
+    auto* clip = Resources::Load<AnimationClip>("Anim/Sway");
+    clip->curves[0].curve = AnimationCurve::Constant(0, 1, 45);
+    clip->curves[1].curve = AnimationCurve::Constant(0, 1, 0);
+    scene.Step(kDt);
+    for (Transform* arm : {first, inStep, late}) ExpectNear(arm->localEulerAngles(), {45, 0, 0});
 }
 
 TEST(ClipPosing, LegacyAnimationPlaysClipsOnTransformsAndRegisteredProperties) {

@@ -29,6 +29,7 @@ TEST(FloatText, FixedDecimalKeepsTheAskedDigits) {
     EXPECT_EQ(FixedDecimal(100.0f, 1), "100.0");
     EXPECT_EQ(FixedDecimal(-0.05f, 0), "-0");
     EXPECT_EQ(FixedDecimal(1e38f, 1).size(), 40u);  // every digit of a huge value, no cut
+    EXPECT_EQ(FixedDecimal(1e38f, 40), FixedDecimal(1e38f, 1) + std::string(39, '0'));  // longer than most
 }
 
 }  // namespace

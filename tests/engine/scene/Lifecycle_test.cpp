@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,49 @@ private:
         if (gCalls) gCalls->push_back(label + "." + what);
     }
 };
+
+// Components with some of the per-frame calls, to see each phase reach exactly those.
+class Logging : public Component {
+public:
+    std::string label;
+
+protected:
+    void Log(const char* what) {
+        if (gCalls) gCalls->push_back(label + "." + what);
+    }
+};
+class UpdateOnly : public Logging {
+public:
+    void Update() override { Log("Update"); }
+};
+class InheritsUpdate : public UpdateOnly {};
+class LateOnly : public Logging {
+public:
+    void LateUpdate() override { Log("LateUpdate"); }
+};
+class FixedOnly : public Logging {
+public:
+    void FixedUpdate() override { Log("FixedUpdate"); }
+};
+class Quiet : public Logging {};
+class OverloadsUpdate : public Logging {
+public:
+    void Update() override { Log("Update"); }
+    void Update(int) {}
+};
+
+static_assert(UpdatePhasesOf<Quiet>() == 0);
+static_assert(UpdatePhasesOf<UpdateOnly>() == kUpdatePhase);
+static_assert(UpdatePhasesOf<InheritsUpdate>() == kUpdatePhase);
+static_assert(UpdatePhasesOf<LateOnly>() == kLateUpdatePhase);
+static_assert(UpdatePhasesOf<FixedOnly>() == kFixedUpdatePhase);
+static_assert(UpdatePhasesOf<OverloadsUpdate>() == kUpdatePhase, "an overload set counts as overridden");
+
+template <class T> T* Add(GameObject& go, const char* label) {
+    T* c = go.AddComponent<T>();
+    c->label = label;
+    return c;
+}
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -77,6 +121,44 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenActivated) {
     EXPECT_EQ(Take(), (Calls{"p.Awake", "p.OnEnable"}));
     go->SetActive(false);
     EXPECT_EQ(Take(), (Calls{"p.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, EachPhaseCallsItsComponentsInTreeOrder) {
+    GameObject* a = scene.CreateGameObject("a");
+    GameObject* b = scene.CreateGameObject("b");
+    GameObject* a1 = scene.CreateGameObject("a1", a->transform());
+    Add<LateOnly>(*b, "b-late");
+    Add<UpdateOnly>(*a1, "a1-update");
+    Add<Quiet>(*a, "a-quiet");
+    Add<InheritsUpdate>(*a, "a-inherits");
+    Add<FixedOnly>(*a1, "a1-fixed");
+    Add<OverloadsUpdate>(*b, "b-overloads");
+    // Of a type not known where it was made: every phase, so its Update is still called.
+    auto unknown = std::make_unique<UpdateOnly>();
+    unknown->label = "b-unknown";
+    b->AddComponent(std::unique_ptr<Component>(std::move(unknown)));
+    scene.Step(0.02f);
+    EXPECT_EQ(Take(), (Calls{"a1-fixed.FixedUpdate", "a-inherits.Update", "a1-update.Update", "b-overloads.Update",
+                             "b-unknown.Update", "b-late.LateUpdate"}));
+
+    // Moved under another parent: the lists follow the tree.
+    a1->transform()->SetParent(b->transform(), false);
+    scene.Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"a-inherits.Update", "b-overloads.Update", "b-unknown.Update", "a1-update.Update",
+                             "b-late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentEnabledLaterStartsBeforeItsFirstUpdate) {
+    GameObject* go = scene.CreateGameObject("a");
+    Probe* probe = go->AddComponent<Probe>();
+    probe->enabled(false);
+    scene.Step(0.01f);
+    scene.Step(0.01f);
+    Take();
+    probe->enabled(true);
+    EXPECT_EQ(Take(), (Calls{"p.OnEnable"}));
+    scene.Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"p.Start", "p.Update", "p.LateUpdate"}));
 }
 
 }  // namespace
