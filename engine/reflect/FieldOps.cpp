@@ -116,14 +116,40 @@ void SaveRecordFields(void* record, void (*reflect)(void*, Reflector&), nlohmann
     for (const auto& f : Collect(record, reflect)) f.ops->save(f.field, out[f.name]);
 }
 
+namespace {
+// Remaps each field as the record names it: copies remap every record of every copied list, so
+// the fields are not gathered into a list first.
+class FieldRemapper : public Reflector {
+public:
+    explicit FieldRemapper(const RemapTable& table) : table_(table) {}
+    void OnField(const char*, void* field, const FieldOps& ops) override {
+        if (ops.remap) ops.remap(field, table_);
+    }
+
+private:
+    const RemapTable& table_;
+};
+
+class RefVisitingReflector : public Reflector {
+public:
+    explicit RefVisitingReflector(const RefVisitor& visit) : visit_(visit) {}
+    void OnField(const char*, void* field, const FieldOps& ops) override {
+        if (ops.visitRefs) ops.visitRefs(field, visit_);
+    }
+
+private:
+    const RefVisitor& visit_;
+};
+}  // namespace
+
 void RemapRecordFields(void* record, void (*reflect)(void*, Reflector&), const RemapTable& table) {
-    for (const auto& f : Collect(record, reflect))
-        if (f.ops->remap) f.ops->remap(f.field, table);
+    FieldRemapper remapper(table);
+    reflect(record, remapper);
 }
 
 void VisitRecordRefs(void* record, void (*reflect)(void*, Reflector&), const RefVisitor& visit) {
-    for (const auto& f : Collect(record, reflect))
-        if (f.ops->visitRefs) f.ops->visitRefs(f.field, visit);
+    RefVisitingReflector visitor(visit);
+    reflect(record, visitor);
 }
 
 }  // namespace detail
