@@ -24,7 +24,8 @@ void RemapTable::Set(const Object* original, Object* copy) {
 }
 
 void RemapTable::Grow() {
-    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+    // Most copies are a few objects: start small.
+    std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
     old.swap(slots_);
     for (const Slot& s : old)
         if (s.first) slots_[IndexOf(s.first)] = s;
