@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/animation/ClipSamples.h"
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Subsystem.h"
 
