@@ -41,6 +41,7 @@ struct ColliderRecord {
     Collider* collider = nullptr;  // null once the component has left the world
     std::uint64_t serial = 0;      // identity of contact pairs; new on every registration
     BodyRecord* body = nullptr;
+    bool onBodyObject = false;     // on the object of `body` itself
 
     // The shape as last built from the collider's settings and world scale.
     std::uint64_t builtVersion = 0;
