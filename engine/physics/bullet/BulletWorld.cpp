@@ -58,7 +58,14 @@ bool BoxesMeetInWorld(const Side& a, const Side& b) {
     return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
 }
 
+bool Unturned(const btTransform& t) { return t.getBasis() == btMatrix3x3::getIdentity(); }
+
+// Unturned, the boxes in the compound's frame are the world boxes moved: that test is the one
+// already made.
 bool BoxesMeetInFrame(const Side& a, const Side& b) {
+    if (Unturned(a.object->getWorldTransform()) && Unturned(a.part->frame) && Unturned(b.object->getWorldTransform()) &&
+        (!b.offset() || Unturned(b.part->frame)))
+        return true;
     btVector3 lowA, highA, lowB, highB;
     a.shape().getAabb(a.part->frame, lowA, highA);
     const btTransform toA = a.frame().inverse() * b.frame();
