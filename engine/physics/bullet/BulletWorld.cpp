@@ -139,6 +139,10 @@ BulletWorld::BulletWorld() {
     gContactAddedCallback = &MixMaterials;
     world_.getPairCache()->setOverlapFilterCallback(&filter_);
     dispatcher_.setNearCallback(&NearCallback);
+    // A moving body's box in the broadphase tree reaches one half size ahead in the way it moves,
+    // so a crowd running along the road moves its boxes in the tree every few steps instead of
+    // every step. Pairs are only ever found earlier; their contacts are the shapes' own.
+    broadphase_.m_prediction = 1;
     world_.setGravity(btVector3(0, 0, 0));  // each body gets its own gravity
 }
 
