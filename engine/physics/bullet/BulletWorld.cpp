@@ -24,17 +24,6 @@ bool MixMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int
     return true;
 }
 
-btScalar BreakingDistance(const btCollisionObject* object) {
-    const Part* part = PartOf(object);
-    if (part && part->reach > 0) return part->reach * gContactBreakingThreshold;
-    return object->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold);
-}
-
-bool HasReach(const btCollisionObject* object) {
-    const Part* part = PartOf(object);
-    return part && part->reach > 0;
-}
-
 // One side of a pair, as Bullet saw a lone shape off its body's frame before it went plain: a
 // compound of one child at `part->frame`.
 struct Side {
@@ -46,7 +35,12 @@ struct Side {
     // The frame of that compound, or the object's own.
     btTransform frame() const { return offset() ? object->getWorldTransform() * part->frame.inverse() : object->getWorldTransform(); }
     void WorldBox(btVector3& low, btVector3& high) const { shape().getAabb(object->getWorldTransform(), low, high); }
+    btScalar BreakingDistance() const {
+        return offset() ? part->reach * gContactBreakingThreshold : shape().getContactBreakingThreshold(gContactBreakingThreshold);
+    }
 };
+
+Side SideOf(const btCollisionObject* object) { return {object, PartOf(object)}; }
 
 // The compound tested its child against the other side only while their boxes met in the world
 // and in the compound's frame, where the other's box is taken round the other's child box when
@@ -102,10 +96,8 @@ void Forget(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
 // contacts forgotten once the boxes part in the world. A real compound on the other side does
 // all that for its children itself.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    Side a{static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject), nullptr};
-    Side b{static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject), nullptr};
-    a.part = PartOf(a.object);
-    b.part = PartOf(b.object);
+    Side a = SideOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+    Side b = SideOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
     if (!a.offset()) std::swap(a, b);
     if (!a.offset() || b.shape().isCompound() || !dispatcher.needsCollision(a.object, b.object))
         return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
@@ -118,7 +110,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* a, const btCollisionObject* b) {
     btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);
-    if (HasReach(a) || HasReach(b)) manifold->setContactBreakingThreshold(std::min(BreakingDistance(a), BreakingDistance(b)));
+    const Side sa = SideOf(a), sb = SideOf(b);
+    if (sa.offset() || sb.offset()) manifold->setContactBreakingThreshold(std::min(sa.BreakingDistance(), sb.BreakingDistance()));
     return manifold;
 }
 
