@@ -34,7 +34,15 @@ struct Side {
     const btCollisionShape& shape() const { return *object->getCollisionShape(); }
     // The frame of that compound, or the object's own.
     btTransform frame() const { return offset() ? object->getWorldTransform() * part->frame.inverse() : object->getWorldTransform(); }
-    void WorldBox(btVector3& low, btVector3& high) const { shape().getAabb(object->getWorldTransform(), low, high); }
+    void WorldBox(std::uint64_t pass, btVector3& low, btVector3& high) const {
+        if (!part) return shape().getAabb(object->getWorldTransform(), low, high);
+        if (part->boxPass != pass) {
+            shape().getAabb(object->getWorldTransform(), part->boxLow, part->boxHigh);
+            part->boxPass = pass;
+        }
+        low = part->boxLow;
+        high = part->boxHigh;
+    }
     btScalar BreakingDistance() const {
         return offset() ? part->reach * gContactBreakingThreshold : shape().getContactBreakingThreshold(gContactBreakingThreshold);
     }
@@ -45,10 +53,10 @@ Side SideOf(const btCollisionObject* object) { return {object, PartOf(object)}; 
 // The compound tested its child against the other side only while their boxes met in the world
 // and in the compound's frame, where the other's box is taken round the other's child box when
 // the other was a compound of one child too.
-bool BoxesMeetInWorld(const Side& a, const Side& b) {
+bool BoxesMeetInWorld(const Side& a, const Side& b, std::uint64_t pass) {
     btVector3 lowA, highA, lowB, highB;
-    a.WorldBox(lowA, highA);
-    b.WorldBox(lowB, highB);
+    a.WorldBox(pass, lowA, highA);
+    b.WorldBox(pass, lowB, highB);
     return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
 }
 
@@ -102,7 +110,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     if (!a.offset() || b.shape().isCompound() || !dispatcher.needsCollision(a.object, b.object))
         return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     if (pair.m_algorithm) RefreshContacts(*pair.m_algorithm);
-    if (!BoxesMeetInWorld(a, b)) return Forget(pair, dispatcher);
+    if (!BoxesMeetInWorld(a, b, static_cast<Dispatcher&>(dispatcher).pass)) return Forget(pair, dispatcher);
     if (BoxesMeetInFrame(a, b)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -155,6 +163,9 @@ void BulletWorld::Remove(btCollisionObject& object) { world_.removeCollisionObje
 void BulletWorld::Remove(btRigidBody& body) { world_.removeRigidBody(&body); }
 
 // One step of dt exactly: no fixed sub-stepping of Bullet's own.
-void BulletWorld::Step(float dt) { world_.stepSimulation(dt, 0); }
+void BulletWorld::Step(float dt) {
+    ++dispatcher_.pass;
+    world_.stepSimulation(dt, 0);
+}
 
 }  // namespace engine::physics_detail

@@ -17,6 +17,7 @@ struct PairFilter final : btOverlapFilterCallback {
 struct Dispatcher final : btCollisionDispatcher {
     using btCollisionDispatcher::btCollisionDispatcher;
     btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;
+    std::uint64_t pass = 0;  // Bullet steps so far: objects stand still while one tests its pairs
 };
 
 class BulletWorld {

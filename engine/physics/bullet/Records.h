@@ -30,6 +30,10 @@ struct Part {
     // distance that grows with it), 0 for a shape on the body frame.
     btTransform frame = btTransform::getIdentity();
     btScalar reach = 0;
+    // The shape's box in the world as of Bullet step `boxPass`, shared by all of its pairs.
+    mutable std::uint64_t boxPass = 0;
+    mutable btVector3 boxLow{0, 0, 0};
+    mutable btVector3 boxHigh{0, 0, 0};
 
     ColliderRecord* At(int childIndex) const {
         if (childIndex < 0) return colliders.empty() ? nullptr : colliders.front();
