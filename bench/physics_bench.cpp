@@ -45,7 +45,9 @@ public:
     void OnTriggerExit(engine::Collider*) override { --sides; }
 };
 
-void EngineStep(benchmark::State& state) {
+// `standing` puts each capsule on its object's origin, as the game's friends stand: the capsule's
+// centre is then off its body's frame.
+void RunEngine(benchmark::State& state, bool standing) {
     const int crowd = static_cast<int>(state.range(0));
     engine::Scene scene;
     OverlapCount::sides = 0;
@@ -67,6 +69,7 @@ void EngineStep(benchmark::State& state) {
         capsule->radius(kRadius);
         capsule->height(kHeight);
         capsule->isTrigger(true);
+        if (standing) capsule->center(engine::Vec3(0, kHeight / 2, 0));
         go->AddComponent<OverlapCount>();
         members.push_back(go->transform());
     }
@@ -81,6 +84,9 @@ void EngineStep(benchmark::State& state) {
     }
     state.counters["overlapping pairs"] = benchmark::Counter(static_cast<double>(pairs) / static_cast<double>(frame + 1));
 }
+
+void EngineStep(benchmark::State& state) { RunEngine(state, false); }
+void EngineStepStanding(benchmark::State& state) { RunEngine(state, true); }
 
 // The same crowd straight on Bullet: kinematic capsules that meet each other and the static
 // triggers, stepped and then read for overlapping pairs.
@@ -158,4 +164,5 @@ void BulletStep(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(EngineStep)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineStepStanding)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BulletStep)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);

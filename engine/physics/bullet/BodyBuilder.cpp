@@ -44,15 +44,43 @@ void PlaceCentreOfMass(BodyRecord& b, const btTransform& toTransform) {
     b.centerOfMass = btTransform(btQuaternion::getIdentity(), centre);
 }
 
-// One shape used as it is when it sits at the body frame; a compound otherwise.
-btCollisionShape* PartShape(Part& part, std::unique_ptr<btCompoundShape>& compound, btEmptyShape& empty) {
+const btTransform kIdentity = btTransform::getIdentity();
+
+// Bullet's reach of a shape: the radius of the sphere round its box plus that sphere's distance
+// from the frame; a compound's box is the box of its child as posed.
+btScalar CompoundReach(const btCollisionShape& shape, const btTransform& pose) {
+    btVector3 low, high;
+    shape.getAabb(pose, low, high);
+    return (high - low).length() * btScalar(0.5) + ((low + high) * btScalar(0.5)).length();
+}
+
+// A shape alone in its part is given to Bullet as it is, with the Bullet object's frame on the
+// shape, where `mayShift` allows that or the shape sits at the body frame; several shapes make a
+// compound at the body frame.
+btCollisionShape* PartShape(Part& part, std::unique_ptr<btCompoundShape>& compound, btEmptyShape& empty, bool mayShift) {
     compound.reset();
+    part.frame = kIdentity;
+    part.reach = 0;
     if (part.colliders.empty()) return &empty;
     ColliderRecord* only = part.colliders.front();
-    if (part.colliders.size() == 1 && !PosesDiffer(only->pose, btTransform::getIdentity())) return only->shape.get();
+    const bool offset = PosesDiffer(only->pose, kIdentity);
+    if (part.colliders.size() == 1 && (mayShift || !offset)) {
+        if (offset) {
+            part.frame = only->pose;
+            part.reach = CompoundReach(*only->shape, part.frame);
+        }
+        return only->shape.get();
+    }
     compound = std::make_unique<btCompoundShape>(true, static_cast<int>(part.colliders.size()));
     for (ColliderRecord* c : part.colliders) compound->addChildShape(c->pose, c->shape.get());
     return compound.get();
+}
+
+// Where Bullet has a dynamic body's frame shows in how it turns and in how joints pull on it; a
+// kinematic body, or one that cannot turn and is held by no joint, moves the same wherever it is.
+bool MayShiftFrame(const BodyRecord& b) {
+    return !b.dynamic ||
+           (HasConstraint(b.rigidbody->constraints(), RigidbodyConstraints::FreezeRotation) && b.joints == 0);
 }
 
 void SplitParts(BodyRecord& b) {
@@ -114,8 +142,20 @@ void BuildTriggerObject(BodyRecord& b) {
         return;
     }
     if (!b.triggerObject) b.triggerObject = std::make_unique<btCollisionObject>();
-    b.triggerObject->setCollisionShape(PartShape(b.triggerPart, b.triggerCompound, b.emptyShape));
+    b.triggerObject->setCollisionShape(PartShape(b.triggerPart, b.triggerCompound, b.emptyShape, true));
     SetContactFlags(*b.triggerObject, true);
+}
+
+// A lone shape moved within its body takes its Bullet object's frame along, the body staying
+// where it is, as a compound's child would move.
+void MoveFrame(BodyRecord& b, bool main, const btTransform& frame) {
+    btTransform& current = (main ? b.mainPart : b.triggerPart).frame;
+    const btTransform change = current.inverse() * frame;
+    current = frame;
+    btCollisionObject& object = main ? static_cast<btCollisionObject&>(*b.rigid) : *b.triggerObject;
+    object.setWorldTransform(object.getWorldTransform() * change);
+    object.setInterpolationWorldTransform(object.getInterpolationWorldTransform() * change);
+    if (main) b.target.pose = b.target.pose * change;
 }
 
 float SmallestExtent(const BodyRecord& b) {
@@ -151,7 +191,8 @@ void BuildBody(BodyRecord& b, BulletWorld& world) {
         c->poseSeen = ChainStamp(*c->collider->transform(), &t);
     }
     SplitParts(b);
-    BuildRigid(b, PartShape(b.mainPart, b.mainCompound, b.emptyShape));
+    b.mainFrameFree = MayShiftFrame(b);
+    BuildRigid(b, PartShape(b.mainPart, b.mainCompound, b.emptyShape, b.mainFrameFree));
     BuildTriggerObject(b);
     b.extent = SmallestExtent(b);
 
@@ -169,22 +210,33 @@ btTransform ChildPose(const BodyRecord& b, const ColliderRecord& c) {
 
 bool MoveChild(BodyRecord& b, ColliderRecord& c, const btTransform& pose) {
     if (!PosesDiffer(pose, c.pose)) return true;
-    Part& part = c.trigger && !b.mainPart.trigger ? b.triggerPart : b.mainPart;
-    btCompoundShape* compound = &part == &b.mainPart ? b.mainCompound.get() : b.triggerCompound.get();
+    const bool inMain = !c.trigger || b.mainPart.trigger;
+    Part& part = inMain ? b.mainPart : b.triggerPart;
+    btCompoundShape* compound = inMain ? b.mainCompound.get() : b.triggerCompound.get();
     auto it = std::find(part.colliders.begin(), part.colliders.end(), &c);
-    if (!compound || it == part.colliders.end()) return false;
+    if (it == part.colliders.end()) return false;
+    if (!compound) {
+        if (inMain && !b.mainFrameFree) return false;
+        MoveFrame(b, inMain, pose);
+        c.pose = pose;
+        part.reach = CompoundReach(*c.shape, pose);
+        return true;
+    }
     c.pose = pose;
     compound->updateChildTransform(static_cast<int>(it - part.colliders.begin()), pose, true);
     return true;
 }
 
 void Teleport(BodyRecord& b, const btTransform& bodyFrame) {
-    b.rigid->setWorldTransform(bodyFrame);
-    b.rigid->setInterpolationWorldTransform(bodyFrame);
-    b.target.pose = bodyFrame;
+    const btTransform main = bodyFrame * b.mainPart.frame;
+    b.rigid->setWorldTransform(main);
+    b.rigid->setInterpolationWorldTransform(main);
+    b.target.pose = main;
     if (b.dynamic) b.rigid->activate();
-    if (b.triggerObject) b.triggerObject->setWorldTransform(bodyFrame);
+    if (b.triggerObject) b.triggerObject->setWorldTransform(bodyFrame * b.triggerPart.frame);
 }
+
+btTransform BulletBodyFrame(const BodyRecord& b) { return b.rigid->getWorldTransform() * b.mainPart.frame.inverse(); }
 
 btTransform BodyFrame(const BodyRecord& b, const Vec3& position, const Quat& rotation) {
     return ToBt(position, rotation) * b.centerOfMass;

@@ -14,6 +14,8 @@ bool MoveChild(BodyRecord& body, ColliderRecord& collider, const btTransform& po
 btTransform ChildPose(const BodyRecord& body, const ColliderRecord& collider);
 // Places the body at once, without sweeping.
 void Teleport(BodyRecord& body, const btTransform& bodyFrame);
+// The body frame where Bullet has the body now.
+btTransform BulletBodyFrame(const BodyRecord& body);
 // The body's frame (its centre of mass) for its transform at `position` / `rotation`.
 btTransform BodyFrame(const BodyRecord& body, const Vec3& position, const Quat& rotation);
 

@@ -19,7 +19,7 @@ void SpendMoves(BodyRecord& b) {
     auto& rotation = Access::MoveRotation(rb);
     b.sweeping = false;
     if (!position && !rotation) return;
-    btTransform now = b.rigid->getWorldTransform() * b.centerOfMass.inverse();
+    btTransform now = BulletBodyFrame(b) * b.centerOfMass.inverse();
     btTransform target = BodyFrame(b, position.value_or(ToVec3(now.getOrigin())),
                                    rotation.value_or(ToQuat(now.getRotation())));
     position.reset();
@@ -28,7 +28,7 @@ void SpendMoves(BodyRecord& b) {
         Teleport(b, target);
         return;
     }
-    b.from = b.target.pose;
+    b.from = b.target.pose * b.mainPart.frame.inverse();
     b.to = target;
     b.sweeping = true;
 }
@@ -65,13 +65,16 @@ float StepTravel(const BodyRecord& b, float dt) {
 }
 
 void BeginSubStep(BodyRecord& b, int index, int count) {
-    if (b.sweeping) b.target.pose = Between(b.from, b.to, btScalar(index + 1) / btScalar(count));
+    if (b.sweeping) b.target.pose = Between(b.from, b.to, btScalar(index + 1) / btScalar(count)) * b.mainPart.frame;
     if (b.dynamic) {
         // Bullet forgets forces after every step it takes.
         Vec3 acceleration = Access::PendingAcceleration(*b.rigidbody);
         if (acceleration != Vec3(0)) b.rigid->applyCentralForce(ToBt(acceleration * b.rigidbody->mass()));
     }
-    if (b.triggerObject) b.triggerObject->setWorldTransform(b.dynamic ? b.rigid->getWorldTransform() : b.target.pose);
+    if (b.triggerObject) {
+        const btTransform& main = b.dynamic ? b.rigid->getWorldTransform() : b.target.pose;
+        b.triggerObject->setWorldTransform(main * b.mainPart.frame.inverse() * b.triggerPart.frame);
+    }
 }
 
 void EndStep(BodyRecord& b) {
@@ -84,7 +87,7 @@ void EndStep(BodyRecord& b) {
     } else if (!b.sweeping) {
         return;
     }
-    btTransform pose = (b.dynamic ? b.rigid->getWorldTransform() : b.to) * b.centerOfMass.inverse();
+    btTransform pose = (b.dynamic ? BulletBodyFrame(b) : b.to) * b.centerOfMass.inverse();
     if (!PosesDiffer(pose, WorldPose(t))) return;  // resting bodies leave their transforms alone
     t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
     b.poseSeen = ChainStamp(t);

@@ -1,5 +1,8 @@
 #include "engine/physics/bullet/BulletWorld.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace engine::physics_detail {
 namespace {
 
@@ -21,7 +24,104 @@ bool MixMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int
     return true;
 }
 
+// One side of a pair, as Bullet saw a lone shape off its body's frame before it went plain: a
+// compound of one child at `part->frame`.
+struct Side {
+    const btCollisionObject* object;
+    const Part* part;
+
+    bool offset() const { return part && part->reach > 0; }
+    const btCollisionShape& shape() const { return *object->getCollisionShape(); }
+    // The frame of that compound, or the object's own.
+    btTransform frame() const { return offset() ? object->getWorldTransform() * part->frame.inverse() : object->getWorldTransform(); }
+    void WorldBox(std::uint64_t pass, btVector3& low, btVector3& high) const {
+        if (!part) return shape().getAabb(object->getWorldTransform(), low, high);
+        if (part->boxPass != pass) {
+            shape().getAabb(object->getWorldTransform(), part->boxLow, part->boxHigh);
+            part->boxPass = pass;
+        }
+        low = part->boxLow;
+        high = part->boxHigh;
+    }
+    btScalar BreakingDistance() const {
+        return offset() ? part->reach * gContactBreakingThreshold : shape().getContactBreakingThreshold(gContactBreakingThreshold);
+    }
+};
+
+Side SideOf(const btCollisionObject* object) { return {object, PartOf(object)}; }
+
+// The compound tested its child against the other side only while their boxes met in the world
+// and in the compound's frame, where the other's box is taken round the other's child box when
+// the other was a compound of one child too.
+bool BoxesMeetInWorld(const Side& a, const Side& b, std::uint64_t pass) {
+    btVector3 lowA, highA, lowB, highB;
+    a.WorldBox(pass, lowA, highA);
+    b.WorldBox(pass, lowB, highB);
+    return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
+}
+
+bool Unturned(const btTransform& t) { return t.getBasis() == btMatrix3x3::getIdentity(); }
+
+// Unturned, the boxes in the compound's frame are the world boxes moved: that test is the one
+// already made.
+bool BoxesMeetInFrame(const Side& a, const Side& b) {
+    if (Unturned(a.object->getWorldTransform()) && Unturned(a.part->frame) && Unturned(b.object->getWorldTransform()) &&
+        (!b.offset() || Unturned(b.part->frame)))
+        return true;
+    btVector3 lowA, highA, lowB, highB;
+    a.shape().getAabb(a.part->frame, lowA, highA);
+    const btTransform toA = a.frame().inverse() * b.frame();
+    if (b.offset()) {
+        btVector3 childLow, childHigh;
+        b.shape().getAabb(b.part->frame, childLow, childHigh);
+        btTransformAabb(childLow, childHigh, 0, toA, lowB, highB);
+    } else {
+        b.shape().getAabb(toA, lowB, highB);
+    }
+    return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
+}
+
+// The compound brought its contact points up to date before testing its child.
+void RefreshContacts(btCollisionAlgorithm& algorithm) {
+    static btManifoldArray manifolds;  // kept between calls: no allocation per pair and step
+    manifolds.resize(0);
+    algorithm.getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) {
+        btPersistentManifold& m = *manifolds[i];
+        if (m.getNumContacts() > 0) m.refreshContactPoints(m.getBody0()->getWorldTransform(), m.getBody1()->getWorldTransform());
+    }
+}
+
+void Forget(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
+    if (!pair.m_algorithm) return;
+    pair.m_algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+    pair.m_algorithm = nullptr;
+}
+
+// A pair with a lone shape off its body's frame keeps the ways of the compound of one child it
+// was: contacts refreshed first, the shapes tested only while their boxes meet, and the pair's
+// contacts forgotten once the boxes part in the world. A real compound on the other side does
+// all that for its children itself.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    Side a = SideOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+    Side b = SideOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    if (!a.offset()) std::swap(a, b);
+    if (!a.offset() || b.shape().isCompound() || !dispatcher.needsCollision(a.object, b.object))
+        return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (pair.m_algorithm) RefreshContacts(*pair.m_algorithm);
+    if (!BoxesMeetInWorld(a, b, static_cast<Dispatcher&>(dispatcher).pass)) return Forget(pair, dispatcher);
+    if (BoxesMeetInFrame(a, b)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
+
+btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* a, const btCollisionObject* b) {
+    btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);
+    const Side sa = SideOf(a), sb = SideOf(b);
+    if (sa.offset() || sb.offset()) manifold->setContactBreakingThreshold(std::min(sa.BreakingDistance(), sb.BreakingDistance()));
+    return manifold;
+}
 
 bool PartsMayTouch(const Part& a, const Part& b) {
     if (a.colliders.empty() || b.colliders.empty()) return false;
@@ -39,6 +139,11 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 BulletWorld::BulletWorld() {
     gContactAddedCallback = &MixMaterials;
     world_.getPairCache()->setOverlapFilterCallback(&filter_);
+    dispatcher_.setNearCallback(&NearCallback);
+    // A moving body's box in the broadphase tree reaches one half size ahead in the way it moves,
+    // so a crowd running along the road moves its boxes in the tree every few steps instead of
+    // every step. Pairs are only ever found earlier; their contacts are the shapes' own.
+    broadphase_.m_prediction = 1;
     world_.setGravity(btVector3(0, 0, 0));  // each body gets its own gravity
 }
 
@@ -58,6 +163,9 @@ void BulletWorld::Remove(btCollisionObject& object) { world_.removeCollisionObje
 void BulletWorld::Remove(btRigidBody& body) { world_.removeRigidBody(&body); }
 
 // One step of dt exactly: no fixed sub-stepping of Bullet's own.
-void BulletWorld::Step(float dt) { world_.stepSimulation(dt, 0); }
+void BulletWorld::Step(float dt) {
+    ++dispatcher_.pass;
+    world_.stepSimulation(dt, 0);
+}
 
 }  // namespace engine::physics_detail

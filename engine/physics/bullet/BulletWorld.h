@@ -13,6 +13,13 @@ struct PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
+// Gives each new contact manifold the breaking distance of the parts' reach (Part::reach).
+struct Dispatcher final : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;
+    std::uint64_t pass = 0;  // Bullet steps so far: objects stand still while one tests its pairs
+};
+
 class BulletWorld {
 public:
     BulletWorld();
@@ -36,7 +43,7 @@ public:
 private:
     PairFilter filter_;
     btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_{&config_};
+    Dispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};

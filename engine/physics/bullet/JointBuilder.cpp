@@ -5,6 +5,8 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/Access.h"
+#include "engine/physics/bullet/BodyBuilder.h"
+#include "engine/physics/bullet/PoseMath.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::physics_detail {
@@ -43,12 +45,13 @@ void SetLimits(btGeneric6DofSpring2Constraint& c, const ConfigurableJoint& j) {
     c.setLimit(5, rz.low, rz.high);
 }
 
-// The joint point in each body's frame; the connected side's axes match this body's as they are now.
+// The joint point in each body's frame, handed to Bullet in the frames of the bodies' Bullet
+// objects; the connected side's axes match this body's as they are now.
 void Frames(ConfigurableJoint& j, BodyRecord& body, BodyRecord* connected, btTransform& inBody, btTransform& inConnected) {
     const Transform& t = *body.rigidbody->transform();
     Vec3 pivot = t.TransformPoint(j.anchor());
-    const btTransform& bodyFrame = body.rigid->getWorldTransform();
-    inBody = btTransform(btQuaternion::getIdentity(), bodyFrame.invXform(ToBt(pivot)));
+    const btTransform bodyFrame = BulletBodyFrame(body);
+    inBody = body.mainPart.frame.inverse() * btTransform(btQuaternion::getIdentity(), bodyFrame.invXform(ToBt(pivot)));
     btQuaternion rotation = bodyFrame.getRotation();
     if (!connected) {
         if (j.autoConfigureConnectedAnchor()) Access::ConnectedAnchor(j, pivot);
@@ -57,15 +60,32 @@ void Frames(ConfigurableJoint& j, BodyRecord& body, BodyRecord* connected, btTra
     }
     const Transform& ct = *connected->rigidbody->transform();
     if (j.autoConfigureConnectedAnchor()) Access::ConnectedAnchor(j, ct.InverseTransformPoint(pivot));
-    const btTransform& connectedFrame = connected->rigid->getWorldTransform();
+    const btTransform connectedFrame = BulletBodyFrame(*connected);
     btVector3 point = connectedFrame.invXform(ToBt(ct.TransformPoint(j.connectedAnchor())));
-    inConnected = btTransform(connectedFrame.getRotation().inverse() * rotation, point);
+    inConnected = connected->mainPart.frame.inverse() * btTransform(connectedFrame.getRotation().inverse() * rotation, point);
+}
+
+// A joint pulls on a dynamic body through Bullet's frame of it, so a body that a joint begins to
+// hold is built again with its Bullet frame on its body frame.
+void Hold(BodyRecord& b, BulletWorld& world) {
+    ++b.joints;
+    if (!b.dynamic || !b.mainFrameFree) return;
+    if (PosesDiffer(b.mainPart.frame, btTransform::getIdentity())) BuildBody(b, world);
+    else b.mainFrameFree = false;
+}
+
+void Release(BodyRecord* b) {
+    if (b) --b->joints;
 }
 
 }  // namespace
 
 void RemoveJoint(JointRecord& j, BulletWorld& world) {
-    if (j.constraint) world.world().removeConstraint(j.constraint.get());
+    if (j.constraint) {
+        world.world().removeConstraint(j.constraint.get());
+        Release(j.body);
+        Release(j.connected);
+    }
     j.constraint.reset();
     j.body = nullptr;
     j.connected = nullptr;
@@ -74,6 +94,8 @@ void RemoveJoint(JointRecord& j, BulletWorld& world) {
 
 void BuildJoint(JointRecord& j, BodyRecord& body, BodyRecord* connected, BulletWorld& world) {
     RemoveJoint(j, world);
+    Hold(body, world);
+    if (connected) Hold(*connected, world);
     btTransform inBody, inConnected;
     Frames(*j.joint, body, connected, inBody, inConnected);
     btRigidBody& other = connected ? *connected->rigid : btTypedConstraint::getFixedBody();

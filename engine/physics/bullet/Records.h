@@ -23,6 +23,17 @@ struct Part {
     BodyRecord* body = nullptr;
     bool trigger = false;
     std::vector<ColliderRecord*> colliders;
+    // A body's lone shape goes to Bullet as it is, the object's frame on the shape: `frame` is
+    // where that sits in the body frame (identity for a compound or a static collider). Off the
+    // body frame, its pairs keep the ways of the compound of one child Bullet had before:
+    // `reach` is that compound's reach round its frame (Bullet keeps contact points within a
+    // distance that grows with it), 0 for a shape on the body frame.
+    btTransform frame = btTransform::getIdentity();
+    btScalar reach = 0;
+    // The shape's box in the world as of Bullet step `boxPass`, shared by all of its pairs.
+    mutable std::uint64_t boxPass = 0;
+    mutable btVector3 boxLow{0, 0, 0};
+    mutable btVector3 boxHigh{0, 0, 0};
 
     ColliderRecord* At(int childIndex) const {
         if (childIndex < 0) return colliders.empty() ? nullptr : colliders.front();
@@ -34,6 +45,7 @@ struct ColliderRecord {
     Collider* collider = nullptr;  // null once the component has left the world
     std::uint64_t serial = 0;      // identity of contact pairs; new on every registration
     BodyRecord* body = nullptr;
+    bool onBodyObject = false;     // on the object of `body` itself
 
     // The shape as last built from the collider's settings and world scale.
     std::uint64_t builtVersion = 0;
@@ -58,8 +70,8 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
 };
 
-// Places a kinematic body: Bullet reads it at the start of each sub-step and derives the
-// body's velocity from the change.
+// Places a kinematic body's Bullet frame: Bullet reads it at the start of each sub-step and
+// derives the body's velocity from the change.
 struct KinematicTarget final : btMotionState {
     btTransform pose = btTransform::getIdentity();
     void getWorldTransform(btTransform& out) const override { out = pose; }
@@ -85,6 +97,8 @@ struct BodyRecord {
     Part mainPart;
     Part triggerPart;
     btTransform centerOfMass = btTransform::getIdentity();  // body frame within the transform's frame
+    bool mainFrameFree = false;  // built so that mainPart.frame may leave the body frame
+    int joints = 0;              // joints holding the body
     float extent = 0;
 
     std::uint64_t poseSeen = 0;

@@ -41,6 +41,7 @@ private:
     void Detach(ColliderRecord& collider);
     void Attach(ColliderRecord& collider, BodyRecord* body);
     void FollowBodies();
+    void Rescale(BodyRecord& body);
     void ReleaseJoints();
     void DropRemoved();
     void BuildBodies();

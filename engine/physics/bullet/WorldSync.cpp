@@ -92,12 +92,13 @@ void WorldState::ResolveColliders() {
     for (auto& record : colliders_) {
         ColliderRecord& c = *record;
         if (!c.collider) continue;
+        // On its body's own object a collider moves only with the body (FollowBodies sees to that).
+        if (c.onBodyObject && c.posed && !structureChanged_ && c.builtVersion == c.collider->settingsVersion()) continue;
         std::uint64_t chain = ChainStamp(*c.collider->transform());
         bool moved = chain != c.chainSeen || !c.posed;
         c.chainSeen = chain;
-        bool onBodyObject = c.body && c.body->rigidbody && c.body->rigidbody->gameObject() == c.collider->gameObject();
         BodyRecord* body = c.body;
-        if (structureChanged_ || (moved && !onBodyObject)) body = RecordOf(c.collider->attachedRigidbody());
+        if (structureChanged_ || (moved && !c.onBodyObject)) body = RecordOf(c.collider->attachedRigidbody());
         bool reshape = ShapeOutdated(c, moved);
         if (body != c.body || reshape || !c.posed) {
             Detach(c);
@@ -130,11 +131,13 @@ void WorldState::Detach(ColliderRecord& c) {
     c.body->dirty = true;
     std::erase(c.body->colliders, &c);
     c.body = nullptr;
+    c.onBodyObject = false;
 }
 
 void WorldState::Attach(ColliderRecord& c, BodyRecord* body) {
     c.body = body;
     c.posed = true;
+    c.onBodyObject = body && body->rigidbody && c.collider && body->rigidbody->gameObject() == c.collider->gameObject();
     if (body) {
         RemoveBody(*body, bullet_);
         body->colliders.push_back(&c);
@@ -150,14 +153,22 @@ void WorldState::FollowBodies() {
         BodyRecord& b = *record;
         if (!b.rigidbody) continue;
         if (b.builtVersion != b.rigidbody->settingsVersion()) b.dirty = true;
-        if (b.dirty) continue;
         const Transform& t = *b.rigidbody->transform();
         std::uint64_t stamp = ChainStamp(t);
         if (stamp == b.poseSeen) continue;
         b.poseSeen = stamp;
-        if (t.lossyScale() != b.builtScale) b.dirty = true;
-        else Teleport(b, BodyFrame(b, t.position(), t.rotation()));
+        if (t.lossyScale() != b.builtScale) Rescale(b);
+        else if (!b.dirty) Teleport(b, BodyFrame(b, t.position(), t.rotation()));
     }
+}
+
+// The colliders on the body's own object take the new scale with it; those below it on other
+// objects are seen to by ResolveColliders.
+void WorldState::Rescale(BodyRecord& b) {
+    RemoveBody(b, bullet_);  // out of Bullet before its shapes go
+    for (ColliderRecord* c : b.colliders)
+        if (c->onBodyObject && ShapeOutdated(*c, true)) BuildColliderShape(*c);
+    b.dirty = true;
 }
 
 // Joints come out of Bullet before the bodies they hold are built anew or dropped.

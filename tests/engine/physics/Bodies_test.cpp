@@ -85,6 +85,23 @@ TEST_F(PhysicsTest, ResizedColliderTakesItsNewShapeAtTheNextStep) {
     EXPECT_NEAR(box->transform()->position().y, 1.5f, 0.03f);
 }
 
+// Scaled on its own object or above it, a resting body's shape grows at the next step.
+TEST(PhysicsScale, RescaledBodyTakesItsNewSizeAtTheNextStep) {
+    for (bool scaleParent : {false, true}) {
+        PhysicsScene t;
+        t.Floor();
+        GameObject* holder = t.Object("holder");
+        GameObject* box = t.Object("box", Vec3(0, 2, 0), holder->transform());
+        t.Body(box, false);
+        t.Box(box, Vec3(1));
+        t.Simulate(180);
+        (scaleParent ? holder : box)->transform()->localScale(Vec3(2));
+        box->transform()->position(Vec3(0, 2, 0));
+        t.Simulate(180);
+        EXPECT_NEAR(box->transform()->position().y, 1.0f, 0.03f) << (scaleParent ? "parent" : "own object") << " scaled";
+    }
+}
+
 TEST_F(PhysicsTest, FrozenAxesDoNotMove) {
     GameObject* crowd = Object("crowd", Vec3(0, 2, 0));
     Rigidbody* body = Body(crowd, false);
