@@ -1,7 +1,6 @@
 #include "app/web/WebGame.h"
 
 #include "app/FrameSteps.h"
-
 #include "app/web/Page.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
