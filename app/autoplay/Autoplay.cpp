@@ -33,7 +33,7 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
     int framesThisLevel = 0;
     std::size_t ended = 0;
     while (!bot.Done()) {
-        bot.BeforeFrame();
+        bot.BeforeFrame(options.frameTime);
         session.Frame(options.frameTime);
         record.Capture(session.scene().input());
         if (bot.outcomes().size() != ended) {
@@ -51,14 +51,6 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
         return std::nullopt;
     }
     return bot.outcomes();
-}
-
-std::string SummaryLine(const LevelOutcome& o) {
-    char line[200];
-    std::snprintf(line, sizeof line, "level %d: %s, friends %d collected / %d saved / %d placed, coins %d, x%.1f, %.1f s",
-                  o.level, o.win ? "won" : "lost", o.friendsCollected, o.friendsSaved, o.friendsPlaced, o.coins,
-                  static_cast<double>(o.multiplier), static_cast<double>(o.seconds));
-    return line;
 }
 
 int RunAutoplay(const AppOptions& given) {

@@ -25,13 +25,13 @@ Duvevidi::Runner::IRunnerManager* RunnerOf(Duvevidi::GameManager& game) {
 
 }  // namespace
 
-BotPlayer::BotPlayer(engine::Scene& scene, float frameTime, std::uint64_t seed, int levels)
+BotPlayer::BotPlayer(engine::Scene& scene, float sampleTime, std::uint64_t seed, int levels)
     : scene_(scene),
-      frameTime_(frameTime),
+      frameTime_(sampleTime),
       levels_(levels),
       random_(seed, kBotStream),
-      finger_(scene.input(), frameTime),
-      pilot_(finger_, frameTime) {}
+      finger_(scene.input(), sampleTime),
+      pilot_(finger_, sampleTime) {}
 
 double BotPlayer::Now() const { return scene_.time().timeExact; }
 double BotPlayer::LevelSeconds() const { return Now() - levelOpened_; }
@@ -41,7 +41,11 @@ int BotPlayer::Coins(const Duvevidi::GameManager& game) const {
     return profile && profile->GetPlayerData() ? profile->GetPlayerData()->coins : 0;
 }
 
-void BotPlayer::BeforeFrame() {
+void BotPlayer::BeforeFrame(float frameTime) {
+    frameTime_ = frameTime;
+    finger_.SetFrameTime(frameTime);
+    const auto elapsed = static_cast<float>(Now() - lastLook_);
+    lastLook_ = Now();
     auto* game = scene_.FindObjectOfType<Duvevidi::GameManager>();
     Duvevidi::Runner::IRunnerManager* runner = game ? RunnerOf(*game) : nullptr;
     if (!runner) return;
@@ -57,7 +61,7 @@ void BotPlayer::BeforeFrame() {
     if (view.end == EndScreen::None) recorded_ = false;
     else if (!recorded_) EndShown(view.end == EndScreen::Won, *game);
     if (runner->arenaManager) pilot_.Watch(scene_);
-    OnScreen(view, *game);
+    OnScreen(view, *game, elapsed);
 }
 
 void BotPlayer::OpenedLevel(Duvevidi::GameManager& game) {
@@ -68,7 +72,7 @@ void BotPlayer::OpenedLevel(Duvevidi::GameManager& game) {
     if (leaving_) done_ = true;
 }
 
-void BotPlayer::OnScreen(const ScreenView& view, Duvevidi::GameManager& game) {
+void BotPlayer::OnScreen(const ScreenView& view, Duvevidi::GameManager& game, float elapsed) {
     switch (view.screen) {
         case Screen::Start:
             if (finger_.down() && Now() - tapped_ > kRetryStart) finger_.Lift();
@@ -77,7 +81,7 @@ void BotPlayer::OnScreen(const ScreenView& view, Duvevidi::GameManager& game) {
                 tapped_ = Now();
             }
             return;
-        case Screen::Road: pilot_.Drive(*RunnerOf(game)); return;
+        case Screen::Road: pilot_.Drive(*RunnerOf(game), elapsed); return;
         case Screen::Battle:
             finger_.Lift();
             TapBoss(game);

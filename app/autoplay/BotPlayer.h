@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/autoplay/Autoplay.h"
 #include "app/autoplay/Finger.h"
+#include "app/autoplay/LevelOutcome.h"
 #include "app/autoplay/RoadPilot.h"
 #include "app/autoplay/ScreenView.h"
 #include "engine/core/Random.h"
@@ -27,17 +27,21 @@ namespace app::autoplay {
 class BotPlayer {
 public:
     // Stops after `levels` end screens, once the level after the last one has opened.
-    BotPlayer(engine::Scene& scene, float frameTime, std::uint64_t seed, int levels);
+    // `sampleTime`: the step in seconds at which it keeps what it sees of the obstacles (a
+    // headless run's frame time).
+    BotPlayer(engine::Scene& scene, float sampleTime, std::uint64_t seed, int levels);
 
-    // Looks at the last frame and queues the pointer for the next one.
-    void BeforeFrame();
+    // Looks at the last frame and queues the pointer for the next one, which will last
+    // `frameTime` seconds (the frames of a browser vary).
+    void BeforeFrame(float frameTime);
     bool Done() const { return done_; }
     const std::vector<LevelOutcome>& outcomes() const { return outcomes_; }
     // Seconds of game time since the current level opened.
     double LevelSeconds() const;
 
 private:
-    void OnScreen(const ScreenView& view, Duvevidi::GameManager& game);
+    // `elapsed`: seconds of game time since the bot last looked.
+    void OnScreen(const ScreenView& view, Duvevidi::GameManager& game, float elapsed);
     void OpenedLevel(Duvevidi::GameManager& game);
     void TapBoss(Duvevidi::GameManager& game);
     // Notes how the level ended, as its end screen shows it.
@@ -48,7 +52,7 @@ private:
     int Coins(const Duvevidi::GameManager& game) const;
 
     engine::Scene& scene_;
-    float frameTime_;
+    float frameTime_;  // of the coming frame
     int levels_;
     engine::RandomGenerator random_;
     Finger finger_;
@@ -59,6 +63,7 @@ private:
     float pause_ = 0;  // how long the bot looks at the current screen before it acts
     bool acted_ = false;
     bool recorded_ = false;  // the current end screen's outcome is noted
+    double lastLook_ = 0;
     double levelOpened_ = 0;
     double tapped_ = 0;
     double lastPunch_ = -1e9;

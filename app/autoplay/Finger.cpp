@@ -10,9 +10,6 @@ namespace {
 constexpr float kEdge = 0.04f;  // share of the screen width a finger keeps from each side
 }
 
-Finger::Finger(engine::InputState& input, float frameTime)
-    : input_(input), maxStep_(kDragSpeed * static_cast<float>(input.screenWidth()) * frameTime) {}
-
 void Finger::Press(engine::Vec2 at) {
     if (down_) Lift();
     position_ = at;
@@ -34,7 +31,8 @@ void Finger::Tap(engine::Vec2 at) {
 bool Finger::DragBy(float pixels) {
     if (!down_) return false;
     const float width = static_cast<float>(input_.screenWidth());
-    const float x = position_.x + std::clamp(pixels, -maxStep_, maxStep_);
+    const float maxStep = kDragSpeed * width * frameTime_;
+    const float x = position_.x + std::clamp(pixels, -maxStep, maxStep);
     if (x < kEdge * width || x > (1 - kEdge) * width) {
         Lift();
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The bot's one finger on the screen: presses, drags at a speed a hand can manage, lifts and
-// taps, as pointer events queued for the next frame.
+// taps, as pointer events queued for the next frame. A browser's frames vary in length, so the
+// length of the coming frame is given before it.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -14,7 +15,10 @@ inline constexpr float kDragSpeed = 1.0f;
 
 class Finger {
 public:
-    Finger(engine::InputState& input, float frameTime);
+    Finger(engine::InputState& input, float frameTime) : input_(input), frameTime_(frameTime) {}
+
+    // Seconds the coming frame will last: how far one drag may go in it.
+    void SetFrameTime(float seconds) { frameTime_ = seconds; }
 
     bool down() const { return down_; }
     engine::Vec2 position() const { return position_; }
@@ -29,7 +33,7 @@ public:
 
 private:
     engine::InputState& input_;
-    float maxStep_;
+    float frameTime_;
     bool down_ = false;
     engine::Vec2 position_{0, 0};
 };

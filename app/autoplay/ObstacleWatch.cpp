@@ -14,8 +14,10 @@ namespace {
 constexpr std::size_t kSlot = 14;        // live, sphere, centre, three half-axes
 constexpr float kSameTolerance = 0.05f;  // metres: two frames that differ less look alike
 constexpr float kShortestCycle = 0.4f;   // seconds
-constexpr int kSearchEvery = 15;         // frames between two searches for an unknown rhythm
-constexpr int kEnvelopeStride = 4;       // frames between two shapes of the envelope
+constexpr int kSearchEvery = 15;         // samples between two searches for an unknown rhythm
+constexpr int kEnvelopeStride = 4;       // samples between two shapes of the envelope
+// Float sums of frame times fall a hair short of a whole number of samples.
+constexpr double kTimeTolerance = 1e-4;
 
 float Difference(const std::vector<float>& a, const std::vector<float>& b) {
     float most = 0;
@@ -43,6 +45,17 @@ ObstacleWatch::Frame ObstacleWatch::Sample(const Track& track, std::vector<HitSh
     return frame;
 }
 
+// The sample `share` of the way from one look to the next; a slot that comes or goes, or
+// changes its kind of shape, is taken as it is now.
+ObstacleWatch::Frame ObstacleWatch::Between(const Frame& from, const Frame& to, float share) {
+    Frame frame = to;
+    for (std::size_t at = 0; at + kSlot <= frame.size(); at += kSlot) {
+        if (from[at] < 0.5f || to[at] < 0.5f || from[at + 1] != to[at + 1]) continue;
+        for (std::size_t i = at + 2; i < at + kSlot; ++i) frame[i] = from[i] + (to[i] - from[i]) * share;
+    }
+    return frame;
+}
+
 void ObstacleWatch::Decode(const Frame& frame, ShapesAt& out) {
     for (std::size_t at = 0; at + kSlot <= frame.size(); at += kSlot) {
         const float* slot = frame.data() + at;
@@ -61,7 +74,23 @@ void ObstacleWatch::Decode(const Frame& frame, ShapesAt& out) {
 void ObstacleWatch::Observe(const engine::Scene& scene) {
     std::erase_if(tracks_, [](const Track& t) { return !t.obstacle; });
     if (++framesSinceScan_ >= kScanEvery) Scan(scene);
-    for (Track& track : tracks_) Record(track);
+    const std::vector<float> due = SamplesDue(scene.time().timeExact);
+    for (Track& track : tracks_) Record(track, due);
+}
+
+std::vector<float> ObstacleWatch::SamplesDue(double now) {
+    std::vector<float> due;
+    const double elapsed = now - lastLook_;
+    if (!looked_) {
+        looked_ = true;
+        due.push_back(1.0f);
+    } else {
+        double at = sampleTime_ - sinceSample_;  // from the last look
+        for (; at <= elapsed + kTimeTolerance; at += sampleTime_) due.push_back(static_cast<float>(at / elapsed));
+        sinceSample_ = elapsed - (at - sampleTime_);
+    }
+    lastLook_ = now;
+    return due;
 }
 
 void ObstacleWatch::Scan(const engine::Scene& scene) {
@@ -80,9 +109,14 @@ void ObstacleWatch::Scan(const engine::Scene& scene) {
     }
 }
 
-void ObstacleWatch::Record(Track& track) const {
+void ObstacleWatch::Record(Track& track, const std::vector<float>& due) const {
     std::vector<HitShape> shapes;
-    track.frames.push_back(Sample(track, &shapes));
+    Frame now = Sample(track, &shapes);
+    // An obstacle first seen now has no earlier look to draw a line from.
+    if (track.lastSeen.empty() && !due.empty()) track.frames.push_back(now);
+    else
+        for (float share : due) track.frames.push_back(share >= 1.0f - 1e-6f ? now : Between(track.lastSeen, now, share));
+    track.lastSeen = std::move(now);
     for (const HitShape& shape : shapes) {
         track.zMin = std::min(track.zMin, shape.centre.z - shape.reach.y);
         track.zMax = std::max(track.zMax, shape.centre.z + shape.reach.y);
@@ -114,7 +148,7 @@ bool ObstacleWatch::Repeats(const Track& track, int lag) {
 }
 
 void ObstacleWatch::FindPeriod(Track& track) const {
-    const int shortest = std::max(2, static_cast<int>(kShortestCycle / frameTime_));
+    const int shortest = std::max(2, static_cast<int>(kShortestCycle / sampleTime_));
     const int n = static_cast<int>(track.frames.size());
     for (int lag = shortest; 2 * lag <= n; ++lag)
         if (Repeats(track, lag)) {
@@ -124,7 +158,8 @@ void ObstacleWatch::FindPeriod(Track& track) const {
 }
 
 void ObstacleWatch::Predict(float ahead, float zFrom, float zTo, ShapesAt& out) const {
-    const int k = static_cast<int>(std::lround(ahead / frameTime_));
+    // The last sample was due a little before the last look.
+    const int k = static_cast<int>(std::lround((ahead + sinceSample_) / sampleTime_));
     for (const Track& track : tracks_) {
         if (track.frames.empty() || !track.Reaches(zFrom, zTo)) continue;
         const int n = static_cast<int>(track.frames.size());
@@ -153,7 +188,7 @@ float ObstacleWatch::LongestCycle(float zFrom, float zTo, float unknown) const {
     float longest = 0;
     for (const Track& t : tracks_) {
         if (!t.Reaches(zFrom, zTo)) continue;
-        longest = std::max(longest, t.period > 0 ? static_cast<float>(t.period) * frameTime_ : unknown);
+        longest = std::max(longest, t.period > 0 ? static_cast<float>(t.period) * sampleTime_ : unknown);
     }
     return longest;
 }

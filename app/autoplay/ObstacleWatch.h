@@ -1,8 +1,9 @@
 #pragma once
-// What the bot has seen of the level's obstacles: every hit shape of every obstacle, frame by
-// frame since the level opened. Obstacles move in cycles, so once a whole cycle has been seen
-// twice the bot knows where the shapes will be; until then it keeps clear of every place they
-// have been.
+// What the bot has seen of the level's obstacles: every hit shape of every obstacle since the
+// level opened, kept at even steps of game time whatever the frames' lengths (a browser's
+// frames vary; between two looks the shapes are taken to move on a straight line). Obstacles
+// move in cycles, so once a whole cycle has been seen twice the bot knows where the shapes will
+// be; until then it keeps clear of every place they have been.
 #include <vector>
 
 #include "app/autoplay/ObstacleShapes.h"
@@ -20,12 +21,15 @@ namespace app::autoplay {
 
 class ObstacleWatch {
 public:
-    explicit ObstacleWatch(float frameTime) : frameTime_(frameTime) {}
+    // `sampleTime`: seconds of game time between two samples kept.
+    explicit ObstacleWatch(float sampleTime) : sampleTime_(sampleTime) {}
 
     // Forgets everything (a new level opened).
     void Clear() {
         tracks_.clear();
         framesSinceScan_ = kScanEvery;
+        looked_ = false;
+        sinceSample_ = 0;
     }
     // Looks at every obstacle of the scene once; call once a frame.
     void Observe(const engine::Scene& scene);
@@ -39,14 +43,16 @@ public:
     float LongestCycle(float zFrom, float zTo, float unknown) const;
 
 private:
-    // One frame of one obstacle: per collider slot, 13 numbers (live, centre, half-axes or radius).
+    // One sample of one obstacle: per collider slot, 14 numbers (live, sphere, centre, half-axes
+    // or radius).
     using Frame = std::vector<float>;
 
     struct Track {
         engine::Ref<Duvevidi::Runner::IObstacle> obstacle;
         std::vector<engine::Ref<engine::Collider>> colliders;
-        std::vector<Frame> frames;
-        int period = 0;  // in frames; 0 while unknown
+        std::vector<Frame> frames;  // one a sample
+        Frame lastSeen;             // at the last look
+        int period = 0;  // in samples; 0 while unknown
         int lastSearch = 0;
         float zMin = 1e9f, zMax = -1e9f, xMin = 1e9f, xMax = -1e9f;
 
@@ -54,18 +60,24 @@ private:
     };
 
     static Frame Sample(const Track& track, std::vector<HitShape>* shapes);
+    static Frame Between(const Frame& from, const Frame& to, float share);
     static void Decode(const Frame& frame, ShapesAt& out);
     static bool Repeats(const Track& track, int lag);
     void FindPeriod(Track& track) const;
-    void Record(Track& track) const;
+    // Where the samples due since the last look fall between it (0) and now (1).
+    std::vector<float> SamplesDue(double now);
+    void Record(Track& track, const std::vector<float>& due) const;
 
     void Scan(const engine::Scene& scene);
 
     static constexpr int kScanEvery = 30;  // frames between two looks for obstacles not yet watched
 
-    float frameTime_;
+    float sampleTime_;
     std::vector<Track> tracks_;
     int framesSinceScan_ = kScanEvery;
+    bool looked_ = false;
+    double lastLook_ = 0;    // game time
+    double sinceSample_ = 0;  // game time from the last sample due to the last look
 };
 
 }  // namespace app::autoplay

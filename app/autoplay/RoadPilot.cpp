@@ -6,19 +6,23 @@
 namespace app::autoplay {
 namespace {
 
-constexpr int kFramesPerDecision = 3;
+constexpr int kSamplesPerDecision = 3;
+// Float sums of frame times fall a hair short of a whole number of samples.
+constexpr float kTimeTolerance = 1e-4f;
 constexpr float kHeadway = 2.0f;       // metres
 constexpr float kFingerHeight = 0.3f;  // share of the screen height where the finger rests
 
 }  // namespace
 
-RoadPilot::RoadPilot(Finger& finger, float frameTime)
-    : finger_(finger), frameTime_(frameTime), watch_(frameTime),
+RoadPilot::RoadPilot(Finger& finger, float sampleTime)
+    : finger_(finger), decideEvery_(kSamplesPerDecision * sampleTime), watch_(sampleTime),
       // A drag over a quarter of the screen carries the runner from the middle to an edge.
-      planner_(frameTime, 4 * kDragSpeed) {}
+      planner_(sampleTime, 4 * kDragSpeed) {}
 
-void RoadPilot::Drive(const Duvevidi::Runner::IRunnerManager& runner) {
-    const bool decide = frame_++ % kFramesPerDecision == 0;
+void RoadPilot::Drive(const Duvevidi::Runner::IRunnerManager& runner, float elapsed) {
+    sinceDecision_ += elapsed;
+    const bool decide = sinceDecision_ >= decideEvery_ - kTimeTolerance;
+    if (decide) sinceDecision_ = 0;
     const RoadView view = LookAtRoad(runner, decide);
     if (!view.onRoad) {
         finger_.Lift();
@@ -30,7 +34,7 @@ void RoadPilot::Drive(const Duvevidi::Runner::IRunnerManager& runner) {
         headwayZ_ = view.runner.foot.z;
         waited_ = 0;
     } else {
-        waited_ += frameTime_;
+        waited_ += elapsed;
     }
     Steer(view);
 }

@@ -16,7 +16,8 @@ namespace app::autoplay {
 
 class RoadPilot {
 public:
-    RoadPilot(Finger& finger, float frameTime);
+    // `sampleTime`: the step in seconds at which the pilot keeps what it sees of the obstacles.
+    RoadPilot(Finger& finger, float sampleTime);
 
     // A new level opened: what was seen of the last one no longer counts.
     void NewLevel() {
@@ -25,20 +26,21 @@ public:
     }
     // Once a frame while a level is open.
     void Watch(const engine::Scene& scene) { watch_.Observe(scene); }
-    // Once a frame during the run; lifts the finger once the road is run to its end.
-    void Drive(const Duvevidi::Runner::IRunnerManager& runner);
+    // Once a frame during the run, `elapsed` seconds of game time after the last look; lifts the
+    // finger once the road is run to its end.
+    void Drive(const Duvevidi::Runner::IRunnerManager& runner, float elapsed);
 
 private:
     void Steer(const RoadView& view);
 
     Finger& finger_;
-    float frameTime_;
+    float decideEvery_;  // seconds between two plans
     ObstacleWatch watch_;
     SteeringPlanner planner_;
     Steering steering_;
     float waited_ = 0;          // seconds since the runner last made headway
     float headwayZ_ = -1e9f;
-    int frame_ = 0;
+    float sinceDecision_ = 1e9f;  // the first look decides
 };
 
 }  // namespace app::autoplay

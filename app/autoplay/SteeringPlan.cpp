@@ -8,7 +8,7 @@ namespace app::autoplay {
 namespace {
 
 constexpr float kHorizon = 2.4f;         // seconds looked ahead
-constexpr int kFramesPerSample = 2;
+constexpr int kSamplesPerStep = 2;       // samples of the obstacle watch per step of a plan
 constexpr int kLanes = 11;
 constexpr float kGoFor[] = {0.0f, 0.15f, 0.3f, 0.5f, 0.8f, 1.2f, 1.7f, kHorizon};
 constexpr std::size_t kWatchedFriends = 14;  // crowd members tested besides the runner
@@ -105,7 +105,7 @@ SteeringPlanner::Context SteeringPlanner::Prepare(const RoadView& view, const Ob
     c.view = view;
     c.friends = Watched(view.crowd);
     for (Body& f : c.friends) f.radius += kSwayShare * view.friendHalf;
-    c.step = frameTime_ * kFramesPerSample;
+    c.step = sampleTime_ * kSamplesPerStep;
     c.lateral = crossRate_ * view.roadHalf * c.step;
     const float z0 = view.runner.foot.z;
     const float reachZ = z0 + view.speed * kHorizon;

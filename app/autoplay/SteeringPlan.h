@@ -18,8 +18,9 @@ struct Steering {
 
 class SteeringPlanner {
 public:
-    // `crossRate`: how fast the finger can carry the runner across the road, in half-roads a second.
-    SteeringPlanner(float frameTime, float crossRate) : frameTime_(frameTime), crossRate_(crossRate) {}
+    // `sampleTime`: the step of the obstacle watch, in seconds; `crossRate`: how fast the finger
+    // can carry the runner across the road, in half-roads a second.
+    SteeringPlanner(float sampleTime, float crossRate) : sampleTime_(sampleTime), crossRate_(crossRate) {}
 
     // `waited`: how long the runner has been standing so far.
     Steering Decide(const RoadView& view, const ObstacleWatch& watch, float waited);
@@ -40,7 +41,7 @@ private:
     void PickUp(Run& run, const Context& context) const;
     int InNextSweep(const Run& run, const Context& context) const;
 
-    float frameTime_;
+    float sampleTime_;
     float crossRate_;
     float lastLane_ = 0;
 };

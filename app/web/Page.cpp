@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "engine/core/Log.h"
 #include "engine/diagnostics/EventTrace.h"
 
 namespace {
@@ -23,6 +24,14 @@ EM_JS(void, duvevidi_trace, (const char* line), {
     (window.duvevidiTrace = window.duvevidiTrace || []).push(JSON.parse(UTF8ToString(line)));
 });
 
+// -1 for a value that is no whole number from 1.
+EM_JS(int, duvevidi_autoplay_levels, (), {
+    const value = new URLSearchParams(location.search).get("autoplay");
+    if (value === null) return 0;
+    if (value === "") return 1;
+    return /^[1-9][0-9]{0,5}$/.test(value) ? Number(value) : -1;
+});
+
 }  // namespace
 
 namespace app {
@@ -33,4 +42,12 @@ void ShowStatus(const std::string& message) { duvevidi_show_status(message.c_str
 void TraceToPage() {
     engine::EventTrace::SetSink([](const std::string& line) { duvevidi_trace(line.c_str()); });
 }
+
+int AutoplayLevelsAsked() {
+    const int levels = duvevidi_autoplay_levels();
+    if (levels >= 0) return levels;
+    engine::Log::Warning("autoplay: the address's autoplay value is no number of levels from 1 to 999999; the bot plays 1");
+    return 1;
+}
+
 }  // namespace app

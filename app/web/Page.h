@@ -1,6 +1,6 @@
 #pragma once
 // What the page and the game tell each other outside the canvas: the first-frame flag and the
-// event trace a page test reads, the status line.
+// event trace a page test reads, the status line, the address's autoplay flag.
 #include <string>
 
 namespace app {
@@ -12,5 +12,9 @@ void ShowStatus(const std::string& message);
 // The game's event trace (states opened, level results...) goes to window.duvevidiTrace as
 // objects, for page tests and for a look from the developer tools.
 void TraceToPage();
+// How many levels the address asks the bot to play: 0 without `?autoplay`, 1 for a bare
+// `?autoplay`, N for `?autoplay=N`; a value that is no whole number from 1 is warned of and
+// taken as 1.
+int AutoplayLevelsAsked();
 
 }  // namespace app

@@ -1,12 +1,18 @@
 #include "app/web/WebGame.h"
 
+#include "app/FrameSteps.h"
 #include "app/web/Page.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/web/BrowserVibrator.h"
-#include "engine/render/gl/GlRenderer.h"
 
 namespace app {
+
+namespace {
+// The bot keeps what it sees of the obstacles at this step, whatever the browser's frame rate.
+constexpr float kBotSampleTime = 1.0f / 60.0f;
+}  // namespace
 
 WebGame::WebGame() : clock_(60) {}
 
@@ -28,19 +34,43 @@ bool WebGame::Start(AppOptions options) {
         ShowStatus("The game cannot draw here: " + renderer_->error());
         return false;
     }
-    renderer_->SetTarget({0, canvas_.pixelWidth, canvas_.pixelHeight});
+    renderer_->SetTarget(CanvasTarget());
     engine::AudioOutput::OpenSystemDevice();
     engine::UseBrowserVibrator();
+    if (options.autoplay) {
+        botLevels_ = options.levels;
+        // Past its last level the bot stops only once the next opens; the page hands back sooner.
+        bot_.emplace(session_.scene(), kBotSampleTime, options.seed, botLevels_ + 1);
+        engine::Log::Info("autoplay: the bot plays ", botLevels_, botLevels_ == 1 ? " level" : " levels");
+    }
     return true;
 }
 
 void WebGame::Frame() {
     if (paused_) return;
-    const bool drawn = session_.Frame(clock_.BeginFrame());
+    const FrameSteps steps = SplitFrame(clock_.BeginFrame(), session_.scene().time().maximumDeltaTime, kLongestStep);
+    bool drawn = false;
+    for (int i = 1; i <= steps.count; ++i) {
+        // Only the last step draws: a zero-sized target draws nothing.
+        renderer_->SetTarget(i == steps.count ? CanvasTarget() : engine::RenderTarget{0, 0, 0});
+        if (bot_) {
+            bot_->BeforeFrame(steps.step);
+            ReportBot();
+        }
+        drawn = session_.Frame(steps.step);
+    }
     if (drawn && !firstFrameMarked_ && renderer_->framesDrawn() > 0) {
         firstFrameMarked_ = true;
         MarkFirstFrame();
     }
+}
+
+void WebGame::ReportBot() {
+    const auto& outcomes = bot_->outcomes();
+    for (; botReported_ < outcomes.size(); ++botReported_) engine::Log::Info("autoplay: ", SummaryLine(outcomes[botReported_]));
+    if (static_cast<int>(outcomes.size()) < botLevels_) return;
+    engine::Log::Info("autoplay: done; the pointer is the page's again");
+    bot_.reset();
 }
 
 void WebGame::SetPaused(bool paused) {
@@ -54,11 +84,13 @@ void WebGame::SetPaused(bool paused) {
 void WebGame::Resize() {
     canvas_ = FitCanvas();
     session_.scene().input().SetScreenSize(canvas_.pixelWidth, canvas_.pixelHeight);
-    renderer_->SetTarget({0, canvas_.pixelWidth, canvas_.pixelHeight});
+    renderer_->SetTarget(CanvasTarget());
 }
 
+engine::RenderTarget WebGame::CanvasTarget() const { return {0, canvas_.pixelWidth, canvas_.pixelHeight}; }
+
 void WebGame::Queue(const PrimaryPointer::Event& event) {
-    if (event) session_.scene().input().Queue(*event);
+    if (event && !bot_) session_.scene().input().Queue(*event);
 }
 
 }  // namespace app

@@ -1,16 +1,16 @@
 #pragma once
-// The game in the page: one session drawn into the canvas, one frame per animation frame, paused
-// while the tab is hidden.
+// The game in the page: one session drawn into the canvas, one frame per animation frame of the
+// length the browser gave it (a long one played as several short steps, drawn once), paused
+// while the tab is hidden. With the autoplay flag the bot holds the pointer (the page's touches
+// are ignored) until it has played its levels to their end screens, then hands it back.
 #include <optional>
 
 #include "app/FrameClock.h"
 #include "app/GameSession.h"
 #include "app/PrimaryPointer.h"
+#include "app/autoplay/BotPlayer.h"
 #include "app/web/Canvas.h"
-
-namespace engine {
-class GlRenderer;
-}
+#include "engine/render/gl/GlRenderer.h"
 
 namespace app {
 
@@ -18,8 +18,9 @@ class WebGame {
 public:
     WebGame();
 
-    // Opens the save, loads the scene, readies the renderer and the browser's services; false
-    // (logged, and shown on the page) when the game cannot run here.
+    // Opens the save, loads the scene, readies the renderer and the browser's services, and with
+    // options.autoplay gives the bot the pointer for options.levels levels; false (logged, and
+    // shown on the page) when the game cannot run here.
     bool Start(AppOptions options);
     // One animation frame: the game's frame unless paused; the first frame drawn raises the flag.
     void Frame();
@@ -30,15 +31,23 @@ public:
     void Resize();
     const CanvasSize& canvas() const { return canvas_; }
     PrimaryPointer& pointer() { return pointer_; }
-    // A pointer event from the page, if the pointer made one.
+    // A pointer event from the page, if the pointer made one (and the bot does not hold it).
     void Queue(const PrimaryPointer::Event& event);
 
 private:
+    engine::RenderTarget CanvasTarget() const;
+    // Logs each level the bot ended; once it has seen its last end screen the page's touches
+    // steer again.
+    void ReportBot();
+
     GameSession session_;
     engine::GlRenderer* renderer_ = nullptr;
     FrameClock clock_;
     PrimaryPointer pointer_;
     CanvasSize canvas_;
+    std::optional<autoplay::BotPlayer> bot_;
+    int botLevels_ = 0;
+    std::size_t botReported_ = 0;
     bool paused_ = false;
     bool firstFrameMarked_ = false;
 };

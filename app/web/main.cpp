@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "app/web/ConsoleLog.h"
+#include "app/web/Page.h"
 #include "app/web/PageEvents.h"
 #include "app/web/WebGame.h"
 
@@ -16,6 +17,8 @@ int main() {
     app::UseConsoleLog();
     app::AppOptions options;
     options.assetsDir = "/assets";  // the preloaded data
+    options.levels = app::AutoplayLevelsAsked();
+    options.autoplay = options.levels > 0;
     // The page lives as long as the game: the game is never freed.
     auto* game = new app::WebGame();
     if (!game->Start(options)) return 1;

@@ -1,10 +1,12 @@
-// The bot playing the real game headless: every level won on a fixed seed, the way a level
-// ends and the next one opens, the tutorial the fourth end screen forces, and the start level
-// of a fresh save.
+// The bot playing the real game headless: every level won on a fixed seed, also with a slow
+// browser's uneven frames, the way a level ends and the next one opens, the tutorial the fourth
+// end screen forces, and the start level of a fresh save.
 #include <gtest/gtest.h>
 
+#include "app/FrameSteps.h"
 #include "app/GameSession.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/autoplay/BotPlayer.h"
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/ScreenView.h"
 #include "engine/persistence/SqliteSettingsStore.h"
@@ -78,6 +80,40 @@ TEST_P(EveryLevel, IsWonByTheBot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 21));
+
+// A browser's frames as software WebGL on a busy machine gives them: uneven, about 7 a second,
+// some longer than the game's longest step; each played as the page plays it.
+constexpr float kSlowBrowserFrames[] = {0.05f, 0.11f, 0.034f, 0.2f, 0.07f, 0.4f, 0.09f, 0.016f, 0.27f, 0.31f};
+
+std::optional<LevelOutcome> PlayedOnSlowFrames(const std::filesystem::path& folder, int level) {
+    GameSession session;
+    if (!session.Start(BotOptions(folder, level))) return std::nullopt;
+    autoplay::BotPlayer bot(session.scene(), 1.0f / 60.0f, 11, 1);
+    const float longestFrame = session.scene().time().maximumDeltaTime;
+    for (std::size_t frame = 0; bot.outcomes().empty() && session.scene().time().timeExact < 300; ++frame) {
+        const FrameSteps steps = SplitFrame(kSlowBrowserFrames[frame % std::size(kSlowBrowserFrames)], longestFrame, kLongestStep);
+        for (int i = 0; i < steps.count; ++i) {
+            bot.BeforeFrame(steps.step);
+            session.Frame(steps.step);
+        }
+    }
+    if (bot.outcomes().empty()) return std::nullopt;
+    return bot.outcomes().front();
+}
+
+class SlowFrames : public ::testing::TestWithParam<int> {};
+
+TEST_P(SlowFrames, StillLetTheBotWin) {
+    engine::testing::TempFolder folder;
+    const auto outcome = PlayedOnSlowFrames(folder.Path(), GetParam());
+    ASSERT_TRUE(outcome) << "no end screen within 300 s of game time";
+    SCOPED_TRACE(SummaryLine(*outcome));
+    EXPECT_TRUE(outcome->win);
+    EXPECT_GT(outcome->friendsSaved, 0);
+}
+
+// Levels whose obstacles move in cycles the bot must time, from one to six of them.
+INSTANTIATE_TEST_SUITE_P(Levels, SlowFrames, ::testing::Values(1, 7, 14));
 
 class HardLevel : public ::testing::TestWithParam<int> {};
 
