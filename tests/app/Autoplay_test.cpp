@@ -115,6 +115,19 @@ TEST_P(SlowFrames, StillLetTheBotWin) {
 // Levels whose obstacles move in cycles the bot must time, from one to six of them.
 INSTANTIATE_TEST_SUITE_P(Levels, SlowFrames, ::testing::Values(1, 7, 14));
 
+// A frame near the longest the game allows carries the runner metres at a time; the finish must
+// still be met, or the runner waits at the road's end for ever.
+TEST(Autoplay, LongestFramesStillEndTheRoad) {
+    engine::testing::TempFolder folder;
+    AppOptions options = BotOptions(folder.Path(), 10);
+    options.frameTime = 0.3f;
+    options.seed = 3;
+    std::string error;
+    const auto outcomes = PlayWithBot(options, error);
+    ASSERT_TRUE(outcomes) << error;
+    ASSERT_EQ(outcomes->size(), 1u);
+}
+
 class HardLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(HardLevel, IsLostOnTheRoadByAFingerThatNeverSteers) {
