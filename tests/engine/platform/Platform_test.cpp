@@ -91,6 +91,18 @@ TEST(Vibrator, RecordsRequestsAsAskedAndForwardsThem) {
     Vibrator::ClearRequests();
 }
 
+// A long game vibrates on every gathered friend: the record keeps the latest requests only.
+TEST(Vibrator, KeepsOnlyTheLatestRequests) {
+    Vibrator::ClearRequests();
+    const long asked = static_cast<long>(Vibrator::kKeptRequests) * 3 + 7;
+    for (long ms = 1; ms <= asked; ++ms) Vibrator::Vibrate(ms);
+    const auto& r = Vibrator::Requests();
+    ASSERT_EQ(r.size(), Vibrator::kKeptRequests);
+    EXPECT_EQ(r.front().milliseconds, asked - static_cast<long>(Vibrator::kKeptRequests) + 1);
+    EXPECT_EQ(r.back().milliseconds, asked);
+    Vibrator::ClearRequests();
+}
+
 class PauseProbe : public Component {
 public:
     std::vector<bool> calls;
