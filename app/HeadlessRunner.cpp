@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "app/InputRecording.h"
 #include "app/RunDataFolder.h"
+#include "app/RunRecorder.h"
 #include "app/TraceOutput.h"
 #include "app/TracedSession.h"
 #include "app/autoplay/Autoplay.h"
@@ -59,8 +60,7 @@ int RunHeadless(const AppOptions& given) {
     std::string startError;  // already logged where it arose
     if (!StartTracedSession(session, trace, options, startError)) return 1;
 
-    InputRecording record{options.seed, options.frameTime, options.width, options.height, options.date,
-                          options.startLevel};
+    RunRecorder record(options);
     engine::InputState& input = session.scene().input();
     const int frames = options.frames < 0 ? kDefaultFrames : options.frames;
     for (int frame = 1; frame <= frames; ++frame) {
@@ -68,7 +68,7 @@ int RunHeadless(const AppOptions& given) {
         session.Frame(options.frameTime);
         record.Capture(input);
     }
-    if (!options.record.empty() && !record.Save(options.record)) {
+    if (!record.Save()) {
         engine::Log::Error("the recording '", options.record, "' cannot be written");
         return 1;
     }

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/GameSession.h"
-#include "app/InputRecording.h"
 #include "app/RunDataFolder.h"
+#include "app/RunRecorder.h"
 #include "app/TraceOutput.h"
 #include "app/TracedSession.h"
 #include "app/autoplay/BotPlayer.h"
@@ -27,8 +27,7 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
     GameSession session;
     if (!StartTracedSession(session, trace, options, error)) return std::nullopt;
     autoplay::BotPlayer bot(session.scene(), options.frameTime, options.seed, options.levels);
-    InputRecording record{options.seed, options.frameTime, options.width, options.height, options.date,
-                          options.startLevel};
+    RunRecorder record(options);
     const int frameLimit = static_cast<int>(kLevelSecondsLimit / options.frameTime);
     int framesThisLevel = 0;
     std::size_t ended = 0;
@@ -46,7 +45,7 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
             return std::nullopt;
         }
     }
-    if (!options.record.empty() && !record.Save(options.record)) {
+    if (!record.Save()) {
         error = "the recording '" + options.record + "' cannot be written";
         return std::nullopt;
     }

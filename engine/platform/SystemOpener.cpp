@@ -4,11 +4,27 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <thread>
+
 #include "engine/core/Log.h"
 
 extern char** environ;
 
 namespace engine {
+namespace {
+
+// The opener may run for as long as the browser it starts, so a thread of its own waits for
+// it: the game never blocks on it, and it does not linger as a zombie once it ends.
+void ReapWhenItEnds(pid_t pid) {
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+}  // namespace
 
 bool OpenWithSystem(const std::string& address) {
     const char* argv[] = {"xdg-open", address.c_str(), nullptr};
@@ -18,9 +34,7 @@ bool OpenWithSystem(const std::string& address) {
         Log::Warning("OpenURL: the desktop opener could not be started");
         return false;
     }
-    // Reap it in the background so it does not linger as a zombie.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    ReapWhenItEnds(pid);
     return true;
 }
 

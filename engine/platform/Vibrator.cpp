@@ -15,6 +15,7 @@ State& Instance() {
 }
 void Send(const Vibrator::Request& r) {
     auto& s = Instance();
+    if (s.requests.size() == Vibrator::kKeptRequests) s.requests.erase(s.requests.begin());
     s.requests.push_back(r);
     if (s.backend) s.backend(r);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The device's vibrator. The desktop has none: requests are recorded (tests read them) and
 // logged at debug level; in the browser they also go to navigator.vibrate.
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     static void Cancel();
     static bool HasVibrator();
 
-    // What was asked so far, oldest first.
+    // The last kKeptRequests asked, oldest first: a game that plays for hours keeps no more.
+    static constexpr std::size_t kKeptRequests = 1024;
     static const std::vector<Request>& Requests();
     static void ClearRequests();
     // A platform that can vibrate installs its backend; an empty one restores the recorder only.

@@ -1,6 +1,7 @@
 #pragma once
 // What a scene has to draw: its enabled renderers, cameras and lights, in the order they were
 // switched on. Kept by the scene whether or not anything draws (headless runs too).
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -14,7 +15,8 @@ class Light;
 
 // Kept in the order items were added. Adding and removing are O(1), so switching on or off a
 // thousand renderers in one frame (a road of places) stays linear; removals leave holes that are
-// closed the next time the list is read.
+// closed the next time the list is read, or once they outnumber the items: a list nobody reads
+// (a headless run draws nothing) would otherwise grow with every renderer ever switched on.
 template <class T> class Registry {
 public:
     void Add(T* item) {
@@ -27,23 +29,25 @@ public:
         if (it == index_.end()) return;
         items_[it->second] = nullptr;
         index_.erase(it);
-        holes_ = true;
+        if (++holes_ > index_.size()) Compact();
     }
     const std::vector<T*>& items() const {
-        if (holes_) Compact();
+        if (holes_ > 0) Compact();
         return items_;
     }
+    // Entries held, holes included.
+    std::size_t Slots() const { return items_.size(); }
 
 private:
     void Compact() const {
         std::erase(items_, nullptr);
         for (std::size_t i = 0; i < items_.size(); ++i) index_[items_[i]] = i;
-        holes_ = false;
+        holes_ = 0;
     }
 
     mutable std::vector<T*> items_;
     mutable std::unordered_map<T*, std::size_t> index_;
-    mutable bool holes_ = false;
+    mutable std::size_t holes_ = 0;
 };
 
 class RenderWorld : public Subsystem {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/InputRecording.h"
+#include "app/RunRecorder.h"
 #include "support/TempFolder.h"
 
 namespace app {
@@ -78,6 +81,37 @@ TEST(InputRecording, RoundTripsAndNamesTheBadLine) {
         EXPECT_FALSE(InputRecording::Load(file, error)) << c.text;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
+}
+
+// A run that is not recorded keeps no frame, however long it plays; a recorded one keeps each
+// frame and writes them out with the run's settings.
+TEST(RunRecorder, KeepsFramesOnlyForARecordedRun) {
+    engine::testing::TempFolder folder;
+    const auto file = folder.Path() / "run.jsonl";
+    constexpr int kFrames = 5000;
+    for (const bool recorded : {false, true}) {
+        AppOptions options;
+        options.seed = 9;
+        options.date = "2027-01-02";
+        if (recorded) options.record = file.string();
+        RunRecorder recorder(options);
+        engine::InputState input;
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            input.Queue({frame % 2 ? Type::Down : Type::Up, {static_cast<float>(frame), 1}});
+            input.BeginFrame();
+            recorder.Capture(input);
+        }
+        EXPECT_EQ(recorder.FramesKept(), static_cast<std::size_t>(recorded ? kFrames : 0)) << "recorded " << recorded;
+        EXPECT_TRUE(recorder.Save());
+        EXPECT_EQ(std::filesystem::exists(file), recorded);
+    }
+    std::string error;
+    const auto back = InputRecording::Load(file, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->seed, 9u);
+    EXPECT_EQ(back->date, "2027-01-02");
+    ASSERT_EQ(back->frames.size(), static_cast<std::size_t>(kFrames));
+    EXPECT_EQ(back->frames.back().position, (engine::Vec2{static_cast<float>(kFrames), 1}));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,24 @@
 
 namespace engine {
 namespace {
+
+// Children of this process named `name`, running or zombie, read from /proc.
+int ChildrenNamed(const std::string& name) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream in(entry.path() / "stat");
+        std::string stat;
+        if (!std::getline(in, stat)) continue;
+        // pid (comm) state ppid ...; comm may hold spaces and brackets.
+        const auto open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        char state = 0;
+        long parent = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %ld", &state, &parent) != 2) continue;
+        if (parent == ::getpid() && stat.substr(open + 1, close - open - 1) == name) ++count;
+    }
+    return count;
+}
 
 TEST(Browser, OpensOnlyHttpAndHttpsAddressesAsGiven) {
     std::vector<std::string> opened;
@@ -67,6 +87,9 @@ TEST(Browser, TheDesktopOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
 
     EXPECT_EQ(testing::ReadFile(received), "1\n" + address + "\n");
     EXPECT_FALSE(std::filesystem::exists(marker));
+    // Once it has ended, the opener is reaped: no zombie is left behind.
+    for (int i = 0; i < 500 && ChildrenNamed("xdg-open") > 0; ++i) ::usleep(10000);
+    EXPECT_EQ(ChildrenNamed("xdg-open"), 0);
 }
 
 TEST(Vibrator, RecordsRequestsAsAskedAndForwardsThem) {
@@ -88,6 +111,18 @@ TEST(Vibrator, RecordsRequestsAsAskedAndForwardsThem) {
     EXPECT_EQ(r[1].milliseconds, 40);
     EXPECT_EQ(r[2].kind, Vibrator::Request::Kind::Cancel);
     EXPECT_EQ(forwarded, (std::vector<long>{0, 40, 0}));
+    Vibrator::ClearRequests();
+}
+
+// A long game vibrates on every gathered friend: the record keeps the latest requests only.
+TEST(Vibrator, KeepsOnlyTheLatestRequests) {
+    Vibrator::ClearRequests();
+    const long asked = static_cast<long>(Vibrator::kKeptRequests) * 3 + 7;
+    for (long ms = 1; ms <= asked; ++ms) Vibrator::Vibrate(ms);
+    const auto& r = Vibrator::Requests();
+    ASSERT_EQ(r.size(), Vibrator::kKeptRequests);
+    EXPECT_EQ(r.front().milliseconds, asked - static_cast<long>(Vibrator::kKeptRequests) + 1);
+    EXPECT_EQ(r.back().milliseconds, asked);
     Vibrator::ClearRequests();
 }
 
