@@ -48,6 +48,7 @@ void DrawList::AddGrouped(Grouped& into, const DrawBatch& key, const DrawInstanc
 
 void DrawList::Add(const DrawRequest& r, const Mat4& model, const Color& tint, const Vec4& uvRect) {
     if (!r.mesh || r.subMesh < 0 || r.subMesh >= r.mesh->subMeshCount()) return;
+    if (frustum_ && !frustum_->Intersects(r.mesh->bounds().Transformed(model))) return;
     DrawBatch key;
     key.mesh = r.mesh;
     key.subMesh = r.subMesh;

@@ -6,7 +6,7 @@
 
 #include "engine/render/gl/BatchDrawer.h"
 #include "engine/render/gl/Gl.h"
-#include "engine/render/gl/Program.h"
+#include "engine/render/gl/ProgramSet.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace engine::gl {
@@ -51,10 +51,10 @@ void UiPass::BuildGeometry(const UIDrawList& ui) {
 }
 
 void UiPass::Prepare(int width, int height) {
-    program_.Use();
-    program_.Set("u_viewProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
-    program_.Set("u_flipV", 0);
-    program_.Set("u_fog", 0);
+    ViewUniforms view;
+    view.viewProjection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    view.flipV = false;
+    programs_.SetView(view);
     drawer_.UploadInstances(instanceBuffer_, {&batches_});
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

@@ -14,13 +14,13 @@ struct UIDrawCommand;
 
 namespace engine::gl {
 
-class Program;
+class ProgramSet;
 class BatchDrawer;
 
 class UiPass {
 public:
-    UiPass(const Program& program, BatchDrawer& drawer, unsigned instanceBuffer)
-        : program_(program), drawer_(drawer), instanceBuffer_(instanceBuffer) {}
+    UiPass(ProgramSet& programs, BatchDrawer& drawer, unsigned instanceBuffer)
+        : programs_(programs), drawer_(drawer), instanceBuffer_(instanceBuffer) {}
 
     void Draw(const UIDrawList& ui, int width, int height, const std::function<void(const UIDrawCommand&)>& drawModel);
 
@@ -28,7 +28,7 @@ private:
     void BuildGeometry(const UIDrawList& ui);
     void Prepare(int width, int height);
 
-    const Program& program_;
+    ProgramSet& programs_;
     BatchDrawer& drawer_;
     unsigned instanceBuffer_;
     Mesh mesh_{"UI"};

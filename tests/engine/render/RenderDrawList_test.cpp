@@ -8,6 +8,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/ViewCamera.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -68,6 +69,36 @@ TEST_F(RenderDrawListTest, OpaqueColoursJoinIntoTintsOfOneDrawPerMesh) {
     EXPECT_EQ(joined[0].instances[0].tint, red.color);
     EXPECT_EQ(joined[0].instances[2].tint, green.color);
     EXPECT_EQ(joined[1].instances[0].tint, red.color);
+}
+
+// A camera at the origin looking along +z, 60° high and as wide (5.77 to each side at z = 10).
+TEST_F(RenderDrawListTest, DrawsWhollyOutsideTheViewAreLeftOut) {
+    struct Case {
+        Vec3 at;
+        bool drawn;
+        const char* where;
+    };
+    const Case cases[] = {
+        {{0, 0, 10}, true, "straight ahead"},
+        {{6.1f, 0, 10}, true, "across the right edge"},
+        {{7, 0, 10}, false, "right of the view"},
+        {{0, -6.1f, 10}, true, "across the bottom edge"},
+        {{0, 0, -5}, false, "behind the camera"},
+        {{0, 0, 0}, true, "around the camera, through the near plane"},
+        {{0, 0, 1200}, false, "past the far plane"},
+    };
+    const ViewCamera camera;
+    for (const Case& c : cases) {
+        Scene one;
+        GameObject* go = one.CreateGameObject("box");
+        go->transform()->position(c.at);
+        go->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMesh(PrimitiveType::Box);
+        go->AddComponent<MeshRenderer>()->sharedMaterial(&red);
+        DrawList list(ViewPoint{});
+        list.CullTo(Frustum::Of(camera.ProjectionMatrix(1.0f) * camera.ViewMatrix()));
+        CollectDraws(one.GetSubsystem<RenderWorld>(), list);
+        EXPECT_EQ(list.opaque().size(), c.drawn ? 1u : 0u) << c.where;
+    }
 }
 
 TEST_F(RenderDrawListTest, SeeThroughDrawsGoFarToNearAfterTheOpaqueOnes) {
