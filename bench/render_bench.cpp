@@ -4,6 +4,7 @@
 // its world sends after culling.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -75,10 +76,17 @@ void TimeFrames(benchmark::State& state, engine::Scene& scene, const engine::Ren
                 const std::function<void()>& frame, const char* name) {
     auto& renderer = scene.GetSubsystem<engine::GlRenderer>();
     renderer.SetTarget(target);
+    // The wait in glFinish is the rasteriser's share of the frame that did not overlap the rest.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration finishing{};
     for (auto _ : state) {
         frame();
+        const Clock::time_point submitted = Clock::now();
         glFinish();
+        finishing += Clock::now() - submitted;
     }
+    state.counters["finish_ms"] =
+        std::chrono::duration<double, std::milli>(finishing).count() / static_cast<double>(state.iterations());
     WriteLastFrame(name, renderer);
     state.counters["draw_calls"] = renderer.drawCalls();
     // How the world's draws split, to tell them from the UI's, and the triangles they send.

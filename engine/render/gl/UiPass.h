@@ -1,6 +1,7 @@
 #pragma once
 // Draws the UI's draw list over the frame: its quads in screen pixels, each command clipped to
 // its rect, in the list's order; model views are drawn by the caller at their place.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
 
 private:
     void BuildGeometry(const UIDrawList& ui);
+    bool SameGeometry(const std::vector<Vec3>& positions, const std::vector<Vec2>& uv,
+                      const std::vector<std::vector<std::uint32_t>>& subMeshes) const;
     void Prepare(int width, int height);
 
     ProgramSet& programs_;

@@ -248,6 +248,13 @@ TEST_F(OffscreenTest, TheUiIsDrawnOverTheScene) {
     ExpectColor(Pixel(image, kWidth / 2.0f, kHeight / 2.0f), {1, 1, 1, 1}, "the box below the panel");
     ExpectColor(Pixel(image, kWidth / 2.0f + 30, kHeight / 2.0f + 50), {0, 0, 1, 1}, "beside the panel");
     EXPECT_EQ(renderer->drawCalls(), 2);
+
+    // An unchanged UI keeps its geometry on the GPU; a moved panel is drawn where it went.
+    Frame();
+    rect->anchoredPosition({0, -50});
+    const auto moved = Frame();
+    ExpectColor(Pixel(moved, kWidth / 2.0f, kHeight / 2.0f - 50), {0, 1, 0, 1}, "the moved panel");
+    ExpectColor(Pixel(moved, kWidth / 2.0f, kHeight / 2.0f + 50), {0, 0, 1, 1}, "where the panel was");
 }
 
 }  // namespace
