@@ -94,6 +94,7 @@ void TimeFrames(benchmark::State& state, engine::Scene& scene, const engine::Ren
         const engine::ViewCamera view = engine::ViewCamera::Of(*camera);
         engine::DrawList list({view.position, view.rotation});
         list.CullTo(engine::Frustum::Of(view.ProjectionMatrix(static_cast<float>(kWidth) / kHeight) * view.ViewMatrix()));
+        list.DetailFor(view.PixelsPerUnit(static_cast<float>(kHeight)));
         engine::CollectDraws(scene.GetSubsystem<engine::RenderWorld>(), list);
         const auto opaque = engine::JoinColours(list.opaque());
         state.counters["opaque_draws"] = static_cast<double>(opaque.size());

@@ -101,6 +101,61 @@ TEST_F(RenderDrawListTest, DrawsWhollyOutsideTheViewAreLeftOut) {
     }
 }
 
+// A camera at the origin looking along +z at a view 960 pixels high. The coarse sphere's outline
+// stays within half a pixel of the true one up to a radius of about 9.5 pixels.
+TEST_F(RenderDrawListTest, RoundShapesSmallOnScreenAreDrawnCoarse) {
+    struct Case {
+        PrimitiveType shape;
+        Vec3 at;
+        Vec3 scale;
+        float fieldOfView;
+        bool coarse;
+        const char* what;
+    };
+    const Case cases[] = {
+        {PrimitiveType::Sphere, {0, 0, 20}, Vec3(0.2f), 60, true, "a head far ahead: 4 px"},
+        {PrimitiveType::Sphere, {0, 0, 3}, Vec3(0.2f), 60, false, "the same head close: 30 px"},
+        {PrimitiveType::Sphere, {0, 0, 20}, Vec3(2.0f), 60, false, "a big ball far ahead: 46 px"},
+        {PrimitiveType::Sphere, {0, 0, 20}, Vec3(0.2f), 10, false, "the far head through a narrow lens: 28 px"},
+        {PrimitiveType::Sphere, {0, 0, 10}, Vec3(0.2f), 60, true, "just under the limit on the axis: 8.5 px"},
+        {PrimitiveType::Sphere, {0, 5.5f, 10}, Vec3(0.2f), 60, false, "the same depth off the axis, stretched: 9.7 px"},
+        {PrimitiveType::Sphere, {0, 0, 20}, {0.2f, 0.2f, 3.0f}, 60, false, "long along one axis: its longest counts"},
+        {PrimitiveType::Sphere, {0, 0, 0}, Vec3(0.2f), 60, false, "around the camera"},
+        {PrimitiveType::Capsule, {0, 0, 20}, Vec3(0.2f), 60, true, "a far limb"},
+        {PrimitiveType::Cylinder, {0, 0, 20}, Vec3(0.2f), 60, true, "a far post"},
+        {PrimitiveType::Box, {0, 0, 50}, Vec3(0.2f), 60, false, "boxes have one mesh"},
+    };
+    for (const Case& c : cases) {
+        Scene one;
+        GameObject* go = one.CreateGameObject("shape");
+        go->transform()->position(c.at);
+        go->transform()->localScale(c.scale);
+        go->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMesh(c.shape);
+        go->AddComponent<MeshRenderer>()->sharedMaterial(&red);
+        ViewCamera camera;
+        camera.fieldOfView = c.fieldOfView;
+        DrawList list(ViewPoint{});
+        list.DetailFor(camera.PixelsPerUnit(960));
+        CollectDraws(one.GetSubsystem<RenderWorld>(), list);
+        ASSERT_EQ(list.opaque().size(), 1u) << c.what;
+        const Mesh* want = c.coarse ? CoarsePrimitiveMesh(c.shape).get() : PrimitiveMesh(c.shape).get();
+        EXPECT_EQ(list.opaque()[0].mesh, want) << c.what;
+    }
+}
+
+TEST_F(RenderDrawListTest, CoarseAndFineInstancesAreBatchedApart) {
+    for (float z : {3.0f, 4.0f, 40.0f, 50.0f, 60.0f})
+        Box({0, 0, z}, &red, PrimitiveType::Sphere)->transform()->localScale(Vec3(0.3f));
+    DrawList list(ViewPoint{});
+    list.DetailFor(ViewCamera{}.PixelsPerUnit(960));
+    CollectDraws(scene.GetSubsystem<RenderWorld>(), list);
+    ASSERT_EQ(list.opaque().size(), 2u);
+    EXPECT_EQ(list.opaque()[0].mesh, PrimitiveMesh(PrimitiveType::Sphere).get());
+    EXPECT_EQ(list.opaque()[0].instances.size(), 2u);
+    EXPECT_EQ(list.opaque()[1].mesh, CoarsePrimitiveMesh(PrimitiveType::Sphere).get());
+    EXPECT_EQ(list.opaque()[1].instances.size(), 3u);
+}
+
 TEST_F(RenderDrawListTest, SeeThroughDrawsGoFarToNearAfterTheOpaqueOnes) {
     Box({0, 0, 2}, &glass);
     Box({0, 0, 9}, &glass);
