@@ -1,6 +1,8 @@
 #include "engine/render/LevelOfDetail.h"
 
 #include <algorithm>
+
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/render/Bounds.h"

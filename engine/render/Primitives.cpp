@@ -73,7 +73,7 @@ std::shared_ptr<Mesh> MakeRounded(const char* name, float halfHeight, Tessellati
     return b.Build(name);
 }
 
-std::shared_ptr<Mesh> MakeCylinder(Tessellation t) {
+std::shared_ptr<Mesh> MakeCylinder(const char* name, Tessellation t) {
     const int segments = t.segments;
     MeshBuilder b;
     for (int s = 0; s < segments; ++s) {
@@ -90,7 +90,7 @@ std::shared_ptr<Mesh> MakeCylinder(Tessellation t) {
                        b.Vertex(n1 * 0.5f + up, up, Vec2(n1.x, n1.z) * 0.5f + 0.5f));
         }
     }
-    return b.Build("Cylinder");
+    return b.Build(name);
 }
 
 std::shared_ptr<Mesh> MakePlane() {
@@ -121,7 +121,7 @@ std::shared_ptr<Mesh> Make(PrimitiveType type) {
         case PrimitiveType::Box: return MakeBox();
         case PrimitiveType::Sphere: return MakeRounded("Sphere", 0.0f, kFine);
         case PrimitiveType::Capsule: return MakeRounded("Capsule", 0.5f, kFine);
-        case PrimitiveType::Cylinder: return MakeCylinder(kFine);
+        case PrimitiveType::Cylinder: return MakeCylinder("Cylinder", kFine);
         case PrimitiveType::Plane: return MakePlane();
         case PrimitiveType::Quad: return MakeQuad();
     }
@@ -132,7 +132,7 @@ std::shared_ptr<Mesh> MakeCoarse(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Sphere: return MakeRounded("Sphere (coarse)", 0.0f, kCoarse);
         case PrimitiveType::Capsule: return MakeRounded("Capsule (coarse)", 0.5f, kCoarse);
-        case PrimitiveType::Cylinder: return MakeCylinder(kCoarse);
+        case PrimitiveType::Cylinder: return MakeCylinder("Cylinder (coarse)", kCoarse);
         default: return nullptr;
     }
 }
@@ -169,8 +169,9 @@ const Mesh* CoarseVariant(const Mesh& mesh) {
     return IsPrimitiveMesh(mesh, &type) ? CoarsePrimitiveMesh(type).get() : nullptr;
 }
 
-// Of all the coarse mesh's edges, the diagonals of the cells at the equator span the widest angle
-// α; the outline along such an edge falls short of the true one by r·(1 − cos(α/2)).
+// Of all the coarse mesh's edges, the diagonals of the cells beside the equator span the widest
+// angle α (taken for a cell centred on it, a little wider); the outline along such an edge falls
+// short of the true one by r·(1 − cos(α/2)).
 float CoarseOutlineShortfall() {
     const float h = math::kPi / static_cast<float>(kCoarse.rings) / 2.0f;
     const float step = 2.0f * math::kPi / static_cast<float>(kCoarse.segments);
