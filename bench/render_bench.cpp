@@ -1,27 +1,36 @@
 // Frame cost of drawing offscreen at the phone's portrait size: many identical boxes, the
 // heaviest level while running, and the final road of 991 places with their labels. Each
-// reports the time per frame (GPU work included) and the draw calls of a frame.
+// reports the time per frame (GPU work included), the draw calls of a frame and the triangles
+// its world sends after culling.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/AppOptions.h"
+#include "app/GameSession.h"
+#include "app/autoplay/BotPlayer.h"
 #include "engine/assets/Resources.h"
-#include "engine/persistence/MemorySettingsStore.h"
-#include "engine/persistence/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/ViewCamera.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
-#include "game/core/config/RunConfig.h"
-#include "game/core/contracts/IRunnerManager.h"
+#include "engine/ui/Bitmap.h"
 #include "game/runner/finalroad/FinalPlaceManager.h"
 
 namespace {
@@ -29,6 +38,7 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kHeaviestLevel = 7;  // the most obstacles and friends of the twenty
+constexpr double kRunFrom = 8.0;   // seconds into the level: the crowd has grown, the finish is far
 
 // An offscreen target and a scene drawn into it.
 struct OffscreenScene {
@@ -42,26 +52,62 @@ struct OffscreenScene {
         scene = std::make_unique<engine::Scene>();
         scene->input().SetScreenSize(kWidth, kHeight);
     }
-    engine::GlRenderer& renderer() { return scene->GetSubsystem<engine::GlRenderer>(); }
-    void Draw() { renderer().SetTarget(context->target()); }
 };
 
-// Steps `scene` a frame at a time while timing, with the GPU's work counted in the frame.
-void TimeFrames(benchmark::State& state, OffscreenScene& s) {
-    s.Draw();
+double Triangles(const std::vector<engine::DrawBatch>& batches) {
+    double n = 0;
+    for (const engine::DrawBatch& b : batches)
+        n += static_cast<double>(b.mesh->indices(b.subMesh).size() / 3 * b.instances.size());
+    return n;
+}
+
+// With DUVEVIDI_BENCH_FRAMES set to a folder, the last frame of each benchmark is written there,
+// to compare pictures before and after a change of the renderer.
+void WriteLastFrame(const char* name, const engine::GlRenderer& renderer) {
+    const char* folder = std::getenv("DUVEVIDI_BENCH_FRAMES");
+    if (!folder) return;
+    std::string error;
+    if (!engine::WritePng(std::string(folder) + "/" + name + ".png", *renderer.ReadPixels(), error))
+        std::fprintf(stderr, "%s\n", error.c_str());
+}
+
+// Runs `frame` once per iteration, drawing into `target`, with the GPU's work counted in the frame.
+void TimeFrames(benchmark::State& state, engine::Scene& scene, const engine::RenderTarget& target,
+                const std::function<void()>& frame, const char* name) {
+    auto& renderer = scene.GetSubsystem<engine::GlRenderer>();
+    renderer.SetTarget(target);
+    // The wait in glFinish is the rasteriser's share of the frame that did not overlap the rest.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration finishing{};
     for (auto _ : state) {
-        s.scene->Step(kFrame);
+        frame();
+        const Clock::time_point submitted = Clock::now();
         glFinish();
+        finishing += Clock::now() - submitted;
     }
-    state.counters["draw_calls"] = s.renderer().drawCalls();
-    // How the world's draws split, to tell them from the UI's.
-    if (const engine::Camera* camera = engine::Camera::MainOf(*s.scene)) {
-        engine::DrawList list({camera->transform()->position(), camera->transform()->rotation()});
-        engine::CollectDraws(s.scene->GetSubsystem<engine::RenderWorld>(), list);
-        state.counters["opaque_draws"] = static_cast<double>(engine::JoinColours(list.opaque()).size());
+    state.counters["finish_ms"] =
+        std::chrono::duration<double, std::milli>(finishing).count() / static_cast<double>(state.iterations());
+    WriteLastFrame(name, renderer);
+    state.counters["draw_calls"] = renderer.drawCalls();
+    // How the world's draws split, to tell them from the UI's, and the triangles they send.
+    if (const engine::Camera* camera = engine::Camera::MainOf(scene)) {
+        const engine::ViewCamera view = engine::ViewCamera::Of(*camera);
+        engine::DrawList list({view.position, view.rotation});
+        list.CullTo(engine::Frustum::Of(view.ProjectionMatrix(static_cast<float>(kWidth) / kHeight) * view.ViewMatrix()));
+        list.DetailFor(view.PixelsPerUnit(static_cast<float>(kHeight)));
+        engine::CollectDraws(scene.GetSubsystem<engine::RenderWorld>(), list);
+        const auto opaque = engine::JoinColours(list.opaque());
+        state.counters["opaque_draws"] = static_cast<double>(opaque.size());
         state.counters["see_through_draws"] = static_cast<double>(list.transparent().size());
         state.counters["shadow_and_mask_draws"] = static_cast<double>(list.shadows().size() + list.masks().size());
+        state.counters["triangles"] =
+            Triangles(opaque) + Triangles(list.shadows()) + Triangles(list.masks()) + Triangles(list.transparent());
     }
+}
+
+// Steps an offscreen scene of its own a frame at a time.
+void TimeSceneFrames(benchmark::State& state, OffscreenScene& s, const char* name) {
+    TimeFrames(state, *s.scene, s.context->target(), [&] { s.scene->Step(kFrame); }, name);
 }
 
 void BM_InstancedBoxes(benchmark::State& state) {
@@ -82,7 +128,7 @@ void BM_InstancedBoxes(benchmark::State& state) {
         box->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMesh(engine::PrimitiveType::Box);
         box->AddComponent<engine::MeshRenderer>()->sharedMaterial(&material);
     }
-    TimeFrames(state, s);
+    TimeSceneFrames(state, s, "instanced_boxes");
     state.counters["boxes"] = count;
 }
 BENCHMARK(BM_InstancedBoxes)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -103,45 +149,33 @@ void BM_FinalRoadFrame(benchmark::State& state) {
     scene.CreateGameObject("Sun")->AddComponent<engine::Light>()->transform()->rotation(engine::math::Euler({50, -30, 0}));
     float length = 0;
     manager->CreateRoad(100, length);
-    TimeFrames(state, s);
+    TimeSceneFrames(state, s, "final_road");
     state.counters["places"] = static_cast<double>(manager->items.size());
 }
 BENCHMARK(BM_FinalRoadFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 
-// The game's own scene on the heaviest level, the runner held running half way along the road.
+// The heaviest level's run as a player sees it: the game as the front ends run it, played by the
+// bot (it steers round the obstacles and gathers the crowd), timed from eight seconds into the
+// level for ten seconds of the run.
 void BM_HeaviestLevelRunFrame(benchmark::State& state) {
-    engine::MemorySettingsStore prefs;
-    engine::Prefs::Use(&prefs);
-    engine::Prefs::SetInt(Duvevidi::RunConfig::kLevelKey, kHeaviestLevel);
-    engine::Prefs::SetInt(Duvevidi::Runner::IRunnerManager::kPassedLevelsCountKey, kHeaviestLevel - 1);
-    {
-        OffscreenScene s;
-        if (!s.context) {
-            engine::Prefs::Use(nullptr);
-            return state.SkipWithError(("no offscreen GL context: " + s.error).c_str());
-        }
-        engine::Scene& scene = *s.scene;
-        if (!engine::LoadScene(scene, "Scenes/Game")) {
-            engine::Prefs::Use(nullptr);
-            return state.SkipWithError("Scenes/Game did not load");
-        }
-        // A tap on the start screen, then the finger held: five seconds into the run.
-        const engine::Vec2 finger(kWidth / 2.0f, kHeight / 2.0f);
-        auto frames = [&](int n) {
-            for (int f = 0; f < n; ++f) scene.Step(kFrame);
-        };
-        frames(120);
-        scene.input().Queue({engine::PointerEvent::Type::Down, finger});
-        frames(4);
-        scene.input().Queue({engine::PointerEvent::Type::Up, finger});
-        frames(30);
-        scene.input().Queue({engine::PointerEvent::Type::Down, finger});
-        frames(300);
-        TimeFrames(state, s);
-        scene.input().Queue({engine::PointerEvent::Type::Up, finger});
-    }
-    engine::Prefs::Use(nullptr);
+    std::string error;
+    auto context = engine::gl::OffscreenContext::Create(kWidth, kHeight, error);
+    if (!context) return state.SkipWithError(("no offscreen GL context: " + error).c_str());
+    app::AppOptions options;
+    options.headless = true;
+    options.startLevel = kHeaviestLevel;
+    app::GameSession session;
+    if (!session.Start(options)) return state.SkipWithError("the game did not start");
+    engine::Scene& scene = session.scene();
+    app::autoplay::BotPlayer bot(scene, kFrame, options.seed, 1);
+    auto frame = [&] {
+        bot.BeforeFrame();
+        session.Frame(kFrame);
+    };
+    while (scene.time().timeExact < kRunFrom) frame();
+    TimeFrames(state, scene, context->target(), frame, "heaviest_level_run");
+    if (!bot.outcomes().empty()) state.SkipWithError("the run ended inside the timed frames");
 }
-BENCHMARK(BM_HeaviestLevelRunFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaviestLevelRunFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -48,8 +48,10 @@ void DrawList::AddGrouped(Grouped& into, const DrawBatch& key, const DrawInstanc
 
 void DrawList::Add(const DrawRequest& r, const Mat4& model, const Color& tint, const Vec4& uvRect) {
     if (!r.mesh || r.subMesh < 0 || r.subMesh >= r.mesh->subMeshCount()) return;
+    const Bounds box = r.mesh->bounds().Transformed(model);
+    if (frustum_ && !frustum_->Intersects(box)) return;
     DrawBatch key;
-    key.mesh = r.mesh;
+    key.mesh = detail_ ? detail_->Choose(*r.mesh, model, box) : r.mesh;
     key.subMesh = r.subMesh;
     key.look = r.look;
     key.pass = r.pass;

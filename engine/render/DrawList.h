@@ -4,10 +4,13 @@
 // to front. The GL backend only plays this list.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/LevelOfDetail.h"
 #include "engine/render/Look.h"
 #include "engine/render/MaskInteraction.h"
 
@@ -61,6 +64,11 @@ public:
     explicit DrawList(const ViewPoint& view) : view_(view) {}
 
     const ViewPoint& view() const { return view_; }
+    // From now on, draws whose mesh lies wholly outside `frustum` are left out.
+    void CullTo(const Frustum& frustum) { frustum_ = frustum; }
+    // From now on, round primitives small on screen are drawn with their coarse mesh, in batches
+    // of their own. `pixelsPerUnit` as ViewCamera::PixelsPerUnit gives it.
+    void DetailFor(float pixelsPerUnit) { detail_.emplace(view_.position, view_.rotation, pixelsPerUnit); }
     void Add(const DrawRequest& request, const Mat4& model, const Color& tint = Color::White(),
              const Vec4& uvRect = Vec4(0, 0, 1, 1));
     // Sorts the see-through draws and joins those that can go in one draw.
@@ -90,6 +98,8 @@ private:
     std::size_t RunEnd(std::size_t begin) const;
 
     ViewPoint view_;
+    std::optional<Frustum> frustum_;
+    std::optional<LevelOfDetail> detail_;
     Grouped opaque_, shadows_, masks_;
     std::vector<DrawBatch> transparent_;
     std::vector<Sorted> pending_;

@@ -10,8 +10,13 @@
 namespace engine {
 namespace {
 
-constexpr int kSegments = 24;
-constexpr int kRings = 16;
+// Segments round the axis and rings from pole to pole of the round shapes.
+struct Tessellation {
+    int segments;
+    int rings;
+};
+constexpr Tessellation kFine{24, 16};
+constexpr Tessellation kCoarse{12, 8};
 
 std::shared_ptr<Mesh> MakeBox() {
     MeshBuilder b;
@@ -34,30 +39,31 @@ std::shared_ptr<Mesh> MakeBox() {
 
 // Rings of latitude from the top pole to the bottom; a capsule repeats the equator, once raised
 // by `halfHeight` and once lowered, so a straight wall joins its two half spheres.
-std::shared_ptr<Mesh> MakeRounded(const char* name, float halfHeight) {
+std::shared_ptr<Mesh> MakeRounded(const char* name, float halfHeight, Tessellation t) {
+    const int segments = t.segments, ringCount = t.rings;
     std::vector<std::pair<float, float>> rings;  // polar angle, vertical offset
-    for (int r = 0; r <= kRings; ++r) {
-        const float theta = math::kPi * static_cast<float>(r) / kRings;
-        if (halfHeight > 0 && r == kRings / 2) {
+    for (int r = 0; r <= ringCount; ++r) {
+        const float theta = math::kPi * static_cast<float>(r) / ringCount;
+        if (halfHeight > 0 && r == ringCount / 2) {
             rings.emplace_back(theta, halfHeight);
             rings.emplace_back(theta, -halfHeight);
         } else {
-            rings.emplace_back(theta, r < kRings / 2 ? halfHeight : -halfHeight);
+            rings.emplace_back(theta, r < ringCount / 2 ? halfHeight : -halfHeight);
         }
     }
     const float totalHeight = 1.0f + 2.0f * halfHeight;
     MeshBuilder b;
     for (const auto& [theta, offset] : rings) {
-        for (int s = 0; s <= kSegments; ++s) {
-            const float phi = 2.0f * math::kPi * static_cast<float>(s) / kSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float phi = 2.0f * math::kPi * static_cast<float>(s) / segments;
             const Vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
             const Vec3 p = n * 0.5f + Vec3(0, offset, 0);
-            b.Vertex(p, n, Vec2(static_cast<float>(s) / kSegments, p.y / totalHeight + 0.5f));
+            b.Vertex(p, n, Vec2(static_cast<float>(s) / segments, p.y / totalHeight + 0.5f));
         }
     }
-    const auto row = static_cast<std::uint32_t>(kSegments + 1);
+    const auto row = static_cast<std::uint32_t>(segments + 1);
     for (std::uint32_t r = 0; r + 1 < rings.size(); ++r) {
-        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
+        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
             const std::uint32_t a = r * row + s, c = (r + 1) * row + s;
             if (r == 0) b.Triangle(a, c + 1, c);                       // top pole
             else if (r + 2 == rings.size()) b.Triangle(a, a + 1, c);   // bottom pole
@@ -67,13 +73,14 @@ std::shared_ptr<Mesh> MakeRounded(const char* name, float halfHeight) {
     return b.Build(name);
 }
 
-std::shared_ptr<Mesh> MakeCylinder() {
+std::shared_ptr<Mesh> MakeCylinder(const char* name, Tessellation t) {
+    const int segments = t.segments;
     MeshBuilder b;
-    for (int s = 0; s < kSegments; ++s) {
-        const float a0 = 2.0f * math::kPi * static_cast<float>(s) / kSegments;
-        const float a1 = 2.0f * math::kPi * static_cast<float>(s + 1) / kSegments;
+    for (int s = 0; s < segments; ++s) {
+        const float a0 = 2.0f * math::kPi * static_cast<float>(s) / segments;
+        const float a1 = 2.0f * math::kPi * static_cast<float>(s + 1) / segments;
         const Vec3 n0{std::cos(a0), 0, std::sin(a0)}, n1{std::cos(a1), 0, std::sin(a1)};
-        const float u0 = static_cast<float>(s) / kSegments, u1 = static_cast<float>(s + 1) / kSegments;
+        const float u0 = static_cast<float>(s) / segments, u1 = static_cast<float>(s + 1) / segments;
         b.Quad(b.Vertex(n0 * 0.5f + Vec3(0, -1, 0), n0, {u0, 0}), b.Vertex(n1 * 0.5f + Vec3(0, -1, 0), n1, {u1, 0}),
                b.Vertex(n1 * 0.5f + Vec3(0, 1, 0), n1, {u1, 1}), b.Vertex(n0 * 0.5f + Vec3(0, 1, 0), n0, {u0, 1}));
         for (float y : {-1.0f, 1.0f}) {
@@ -83,7 +90,7 @@ std::shared_ptr<Mesh> MakeCylinder() {
                        b.Vertex(n1 * 0.5f + up, up, Vec2(n1.x, n1.z) * 0.5f + 0.5f));
         }
     }
-    return b.Build("Cylinder");
+    return b.Build(name);
 }
 
 std::shared_ptr<Mesh> MakePlane() {
@@ -112,19 +119,34 @@ std::shared_ptr<Mesh> MakeQuad() {
 std::shared_ptr<Mesh> Make(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Box: return MakeBox();
-        case PrimitiveType::Sphere: return MakeRounded("Sphere", 0.0f);
-        case PrimitiveType::Capsule: return MakeRounded("Capsule", 0.5f);
-        case PrimitiveType::Cylinder: return MakeCylinder();
+        case PrimitiveType::Sphere: return MakeRounded("Sphere", 0.0f, kFine);
+        case PrimitiveType::Capsule: return MakeRounded("Capsule", 0.5f, kFine);
+        case PrimitiveType::Cylinder: return MakeCylinder("Cylinder", kFine);
         case PrimitiveType::Plane: return MakePlane();
         case PrimitiveType::Quad: return MakeQuad();
     }
     return MakeBox();
 }
 
-constexpr std::size_t kPrimitiveCount = 6;
+std::shared_ptr<Mesh> MakeCoarse(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Sphere: return MakeRounded("Sphere (coarse)", 0.0f, kCoarse);
+        case PrimitiveType::Capsule: return MakeRounded("Capsule (coarse)", 0.5f, kCoarse);
+        case PrimitiveType::Cylinder: return MakeCylinder("Cylinder (coarse)", kCoarse);
+        default: return nullptr;
+    }
+}
 
-std::array<std::shared_ptr<const Mesh>, kPrimitiveCount>& Cache() {
-    static std::array<std::shared_ptr<const Mesh>, kPrimitiveCount> cache;
+constexpr std::size_t kPrimitiveCount = 6;
+using MeshSlots = std::array<std::shared_ptr<const Mesh>, kPrimitiveCount>;
+
+MeshSlots& Cache() {
+    static MeshSlots cache;
+    return cache;
+}
+
+MeshSlots& CoarseCache() {
+    static MeshSlots cache;
     return cache;
 }
 
@@ -134,6 +156,27 @@ std::shared_ptr<const Mesh> PrimitiveMesh(PrimitiveType type) {
     auto& slot = Cache().at(static_cast<std::size_t>(type));
     if (!slot) slot = Make(type);
     return slot;
+}
+
+std::shared_ptr<const Mesh> CoarsePrimitiveMesh(PrimitiveType type) {
+    auto& slot = CoarseCache().at(static_cast<std::size_t>(type));
+    if (!slot) slot = MakeCoarse(type);
+    return slot;
+}
+
+const Mesh* CoarseVariant(const Mesh& mesh) {
+    PrimitiveType type;
+    return IsPrimitiveMesh(mesh, &type) ? CoarsePrimitiveMesh(type).get() : nullptr;
+}
+
+// Of all the coarse mesh's edges, the diagonals of the cells beside the equator span the widest
+// angle α (taken for a cell centred on it, a little wider); the outline along such an edge falls
+// short of the true one by r·(1 − cos(α/2)).
+float CoarseOutlineShortfall() {
+    const float h = math::kPi / static_cast<float>(kCoarse.rings) / 2.0f;
+    const float step = 2.0f * math::kPi / static_cast<float>(kCoarse.segments);
+    const float cosAlpha = std::cos(h) * std::cos(h) * std::cos(step) - std::sin(h) * std::sin(h);
+    return 1.0f - std::cos(std::acos(cosAlpha) / 2.0f);
 }
 
 bool IsPrimitiveMesh(const Mesh& mesh, PrimitiveType* type) {

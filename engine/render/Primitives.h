@@ -15,7 +15,14 @@ ENGINE_ENUM_NAMES(PrimitiveType, "Box", "Sphere", "Capsule", "Cylinder", "Plane"
 
 // One shared mesh per shape, made on first use. Do not change it: copy it first.
 std::shared_ptr<const Mesh> PrimitiveMesh(PrimitiveType type);
-// The shape a mesh is, when it is one of the shared primitive meshes.
+// The round shapes (sphere, capsule, cylinder) with half the segments and rings, same size, uvs
+// and normals, for shapes small on screen; null for the others. Shared like PrimitiveMesh.
+std::shared_ptr<const Mesh> CoarsePrimitiveMesh(PrimitiveType type);
+// The coarse variant of a shared primitive mesh, or null.
+const Mesh* CoarseVariant(const Mesh& mesh);
+// How far inside the true outline of radius 1 the coarse shapes' outline may fall.
+float CoarseOutlineShortfall();
+// The shape a mesh is, when it is one of the shared primitive meshes (the fine ones).
 bool IsPrimitiveMesh(const Mesh& mesh, PrimitiveType* type = nullptr);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/ViewCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -23,6 +24,10 @@ Mat4 ViewCamera::ProjectionMatrix(float aspect) const {
     const float nearZ = std::max(nearPlane, 1e-4f);
     const float farZ = std::max(farPlane, nearZ * 1.001f);
     return glm::perspective(glm::radians(math::Clamp(fieldOfView, 1.0f, 179.0f)), std::max(aspect, 1e-4f), nearZ, farZ);
+}
+
+float ViewCamera::PixelsPerUnit(float viewportHeight) const {
+    return viewportHeight / (2.0f * std::tan(glm::radians(math::Clamp(fieldOfView, 1.0f, 179.0f)) / 2.0f));
 }
 
 }  // namespace engine

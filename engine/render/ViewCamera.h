@@ -17,6 +17,8 @@ struct ViewCamera {
     // World to view space (GL convention: the camera looks along −z).
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix(float aspect) const;
+    // The pixels one unit covers at distance 1 in front of the camera, on a view this many pixels high.
+    float PixelsPerUnit(float viewportHeight) const;
 };
 
 }  // namespace engine

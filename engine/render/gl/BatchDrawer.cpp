@@ -7,6 +7,7 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/InstanceLayout.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/ProgramSet.h"
 
 namespace engine::gl {
 void BatchDrawer::UploadInstances(unsigned instanceBuffer, const std::vector<const std::vector<DrawBatch>*>& groups) {
@@ -35,15 +36,19 @@ void BatchDrawer::DrawGroup(const std::vector<DrawBatch>& group) {
     for (const DrawBatch& batch : group) Draw(batch, firstInstances_.at(nextBatch_++));
 }
 
-void BatchDrawer::ApplyLook(const Look& look) {
-    program_.Set("u_color", Vec4(look.color.r, look.color.g, look.color.b, look.color.a));
-    program_.Set("u_lit", look.lit ? 1 : 0);
-    program_.Set("u_alphaCutoff", look.alphaCutoff);
-    program_.Set("u_textured", look.texture ? 1 : 0);
+bool BatchDrawer::ApplyLook(const Look& look) {
+    // A cutoff of zero or less drops no pixel: such looks need no cutoff test.
+    const unsigned features = (look.texture ? kTextured : 0u) | (look.lit ? kLit : 0u) |
+                              (programs_.view().fog ? kFog : 0u) | (look.alphaCutoff > 0.0f ? kAlphaCutoff : 0u);
+    const Program* program = programs_.Use(features);
+    if (!program) return false;
+    program->Set("u_color", Vec4(look.color.r, look.color.g, look.color.b, look.color.a));
+    if (features & kAlphaCutoff) program->Set("u_alphaCutoff", look.alphaCutoff);
     if (look.texture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(*look.texture));
     }
+    return true;
 }
 
 void BatchDrawer::ApplyMask(MaskInteraction mask) {
@@ -59,8 +64,7 @@ void BatchDrawer::ApplyMask(MaskInteraction mask) {
 void BatchDrawer::Draw(const DrawBatch& batch, std::size_t firstInstance) {
     const GpuMesh& gpu = cache_.MeshFor(*batch.mesh);
     const auto [firstIndex, indexCount] = gpu.subMeshes.at(static_cast<std::size_t>(batch.subMesh));
-    if (indexCount == 0 || batch.instances.empty()) return;
-    ApplyLook(batch.look);
+    if (indexCount == 0 || batch.instances.empty() || !ApplyLook(batch.look)) return;
     if (batch.pass == DrawPass::Transparent) ApplyMask(batch.mask);
     if (batch.cullBackFaces) glEnable(GL_CULL_FACE);
     else glDisable(GL_CULL_FACE);

@@ -1,6 +1,6 @@
 #pragma once
-// Plays batches of the draw list: sets the look's uniforms, the pass's GL state and issues one
-// instanced draw per batch, counting the draws.
+// Plays batches of the draw list: picks the program the look needs, sets its uniforms and the
+// pass's GL state and issues one instanced draw per batch, counting the draws.
 #include <cstddef>
 #include <vector>
 
@@ -8,12 +8,12 @@
 
 namespace engine::gl {
 
-class Program;
+class ProgramSet;
 class GpuCache;
 
 class BatchDrawer {
 public:
-    BatchDrawer(const Program& program, GpuCache& cache) : program_(program), cache_(cache) {}
+    BatchDrawer(ProgramSet& programs, GpuCache& cache) : programs_(programs), cache_(cache) {}
 
     // Puts the instance data of all `groups` into the instance buffer, in order.
     void UploadInstances(unsigned instanceBuffer, const std::vector<const std::vector<DrawBatch>*>& groups);
@@ -26,10 +26,11 @@ public:
     void ResetCount() { drawCalls_ = 0; }
 
 private:
-    void ApplyLook(const Look& look);
+    // False when the look's program cannot be had.
+    bool ApplyLook(const Look& look);
     static void ApplyMask(MaskInteraction mask);
 
-    const Program& program_;
+    ProgramSet& programs_;
     GpuCache& cache_;
     std::vector<float> instanceData_;
     std::vector<std::size_t> firstInstances_;  // per batch, in upload order

@@ -14,7 +14,7 @@
 #include "engine/render/gl/BatchDrawer.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GpuCache.h"
-#include "engine/render/gl/Program.h"
+#include "engine/render/gl/ProgramSet.h"
 #include "engine/render/gl/UiPass.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Bitmap.h"
@@ -48,15 +48,15 @@ void SetViewport(const Rect& r) {
 }  // namespace
 
 GlRenderer::GlRenderer(Scene& scene) : Subsystem(scene) {
-    program_ = gl::Program::Create(gl::NativeDialect(), error_);
-    if (!program_) {
+    programs_ = gl::ProgramSet::Create(gl::NativeDialect(), error_);
+    if (!programs_) {
         Log::Error("renderer: ", error_);
         return;
     }
     glGenBuffers(1, &instanceBuffer_);
     cache_ = std::make_unique<gl::GpuCache>(instanceBuffer_);
-    drawer_ = std::make_unique<gl::BatchDrawer>(*program_, *cache_);
-    ui_ = std::make_unique<gl::UiPass>(*program_, *drawer_, instanceBuffer_);
+    drawer_ = std::make_unique<gl::BatchDrawer>(*programs_, *cache_);
+    ui_ = std::make_unique<gl::UiPass>(*programs_, *drawer_, instanceBuffer_);
     ready_ = true;
 }
 
@@ -64,7 +64,7 @@ GlRenderer::~GlRenderer() {
     ui_.reset();
     drawer_.reset();
     cache_.reset();
-    program_.reset();
+    programs_.reset();
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
@@ -97,29 +97,30 @@ void GlRenderer::Render() {
     ++framesDrawn_;
 }
 
-void GlRenderer::SetFrameUniforms(const ViewCamera& view, const Mat4& viewProjection) {
-    const gl::Program& p = *program_;
-    p.Use();
-    p.Set("u_viewProjection", viewProjection);
-    p.Set("u_texture", 0);
-    p.Set("u_flipV", 1);  // mesh uvs have v = 0 at the bottom of a picture
-    p.Set("u_cameraPosition", view.position);
+void GlRenderer::SetViewUniforms(const ViewCamera& view, const Mat4& viewProjection) {
+    gl::ViewUniforms u;
+    u.viewProjection = viewProjection;
+    u.cameraPosition = view.position;
     const auto& lights = scene().GetSubsystem<RenderWorld>().lights.items();
     const Light* light = lights.empty() ? nullptr : lights.front();
-    p.Set("u_lightDirection", light ? math::Normalized(light->direction()) : Vec3(0, -1, 0));
-    p.Set("u_lightColor", light ? Rgb(light->color) * light->intensity : Vec3(0));
-    p.Set("u_ambient", Rgb(RenderSettings::ambientLight()));
-    p.Set("u_fog", RenderSettings::fog() ? 1 : 0);
-    p.Set("u_fogRange", Vec2(RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance()));
-    p.Set("u_fogColor", Rgb(RenderSettings::fogColor()));
+    u.lightDirection = light ? math::Normalized(light->direction()) : Vec3(0, -1, 0);
+    u.lightColor = light ? Rgb(light->color) * light->intensity : Vec3(0);
+    u.ambient = Rgb(RenderSettings::ambientLight());
+    u.fog = RenderSettings::fog();
+    u.fogRange = Vec2(RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance());
+    u.fogColor = Rgb(RenderSettings::fogColor());
+    programs_->SetView(u);
 }
 
 void GlRenderer::DrawView(const ViewCamera& view, const Rect& viewport, const Filter& include) {
     if (viewport.empty()) return;
+    const Mat4 viewProjection = view.ProjectionMatrix(viewport.width() / viewport.height()) * view.ViewMatrix();
     DrawList list(ViewPoint{view.position, view.rotation});
+    list.CullTo(Frustum::Of(viewProjection));
+    list.DetailFor(view.PixelsPerUnit(viewport.height()));
     CollectDraws(scene().GetSubsystem<RenderWorld>(), list, include);
     SetViewport(viewport);
-    SetFrameUniforms(view, view.ProjectionMatrix(viewport.width() / viewport.height()) * view.ViewMatrix());
+    SetViewUniforms(view, viewProjection);
     const std::vector<DrawBatch> opaque = JoinColours(list.opaque());
     drawer_->UploadInstances(instanceBuffer_, {&opaque, &list.shadows(), &list.masks(), &list.transparent()});
 

@@ -19,7 +19,7 @@ struct UIDrawCommand;
 struct ViewCamera;
 
 namespace gl {
-class Program;
+class ProgramSet;
 class GpuCache;
 class BatchDrawer;
 class UiPass;
@@ -58,13 +58,13 @@ private:
     using Filter = std::function<bool(const Renderer&)>;
     void DrawView(const ViewCamera& view, const Rect& viewport, const Filter& include);
     void DrawModel(const UIDrawCommand& command);
-    void SetFrameUniforms(const ViewCamera& view, const Mat4& viewProjection);
+    void SetViewUniforms(const ViewCamera& view, const Mat4& viewProjection);
 
     bool ready_ = false;
     std::string error_;
     RenderTarget target_;
     unsigned instanceBuffer_ = 0;
-    std::unique_ptr<gl::Program> program_;
+    std::unique_ptr<gl::ProgramSet> programs_;
     std::unique_ptr<gl::GpuCache> cache_;
     std::unique_ptr<gl::BatchDrawer> drawer_;
     std::unique_ptr<gl::UiPass> ui_;

@@ -36,10 +36,10 @@ GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<Program> Program::Create(Dialect dialect, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, VertexShaderSource(dialect), error);
+std::unique_ptr<Program> Program::Create(Dialect dialect, unsigned features, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, VertexShaderSource(dialect, features), error);
     if (!vs) return nullptr;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentShaderSource(dialect), error);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentShaderSource(dialect, features), error);
     if (!fs) {
         glDeleteShader(vs);
         return nullptr;

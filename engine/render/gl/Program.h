@@ -1,5 +1,6 @@
 #pragma once
-// The linked shader program and the places of its uniforms.
+// A linked shader program (the renderer's shader with some of its features) and the places of
+// its uniforms.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,7 +13,7 @@ namespace engine::gl {
 class Program {
 public:
     // Compiles and links; null with `error` set (the GL's own log) when that fails.
-    static std::unique_ptr<Program> Create(Dialect dialect, std::string& error);
+    static std::unique_ptr<Program> Create(Dialect dialect, unsigned features, std::string& error);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

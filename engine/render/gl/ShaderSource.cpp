@@ -3,13 +3,20 @@
 namespace engine::gl {
 namespace {
 
-const char* Prelude(Dialect dialect) {
-    return dialect == Dialect::Desktop330 ? "#version 330 core\n"
-                                          : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+std::string Prelude(Dialect dialect, unsigned features) {
+    std::string text = dialect == Dialect::Desktop330 ? "#version 330 core\n"
+                                                      : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    if (features & kTextured) text += "#define TEXTURED\n";
+    if (features & kLit) text += "#define LIT\n";
+    if (features & kFog) text += "#define FOG\n";
+    if (features & kAlphaCutoff) text += "#define ALPHA_CUTOFF\n";
+    return text;
 }
 
 // Per vertex: position, normal, uv. Per instance: the model matrix in four columns, a tint and
 // the part of the texture the uvs span (a glyph's place in the font atlas).
+// Normals go through the model's cofactor matrix: the inverse transpose up to a positive
+// factor (the fragment shader normalises) once the sign of the determinant is kept.
 const char* const kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -23,39 +30,55 @@ layout(location = 8) in vec4 a_uvRect;
 
 uniform mat4 u_viewProjection;
 
+#ifdef FOG
 out vec3 v_world;
+#endif
+#ifdef LIT
 out vec3 v_normal;
+#endif
+#ifdef TEXTURED
 out vec2 v_uv;
-out vec4 v_tint;
+#endif
+flat out vec4 v_tint;  // one per instance: nothing to interpolate
 
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     vec4 world = model * vec4(a_position, 1.0);
+#ifdef FOG
     v_world = world.xyz;
-    v_normal = transpose(inverse(mat3(model))) * a_normal;
+#endif
+#ifdef LIT
+    vec3 x = a_model0.xyz, y = a_model1.xyz, z = a_model2.xyz;
+    mat3 cofactor = mat3(cross(y, z), cross(z, x), cross(x, y));
+    v_normal = cofactor * a_normal * sign(dot(x, cross(y, z)));
+#endif
+#ifdef TEXTURED
     v_uv = a_uvRect.xy + a_uv * a_uvRect.zw;
+#endif
     v_tint = a_tint;
     gl_Position = u_viewProjection * world;
 }
 )";
 
-// Lambert from one directional light plus ambient, then linear fog by distance to the camera.
 const char* const kFragment = R"(
+#ifdef FOG
 in vec3 v_world;
+#endif
+#ifdef LIT
 in vec3 v_normal;
+#endif
+#ifdef TEXTURED
 in vec2 v_uv;
-in vec4 v_tint;
+#endif
+flat in vec4 v_tint;
 
 uniform vec4 u_color;
 uniform sampler2D u_texture;
-uniform int u_textured;
 uniform int u_flipV;
 uniform float u_alphaCutoff;
-uniform int u_lit;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
-uniform int u_fog;
 uniform vec2 u_fogRange;
 uniform vec3 u_fogColor;
 uniform vec3 u_cameraPosition;
@@ -64,20 +87,22 @@ out vec4 o_color;
 
 void main() {
     vec4 color = u_color * v_tint;
-    if (u_textured == 1) {
-        vec2 uv = u_flipV == 1 ? vec2(v_uv.x, 1.0 - v_uv.y) : v_uv;
-        color *= texture(u_texture, uv);
-    }
+#ifdef TEXTURED
+    vec2 uv = u_flipV == 1 ? vec2(v_uv.x, 1.0 - v_uv.y) : v_uv;
+    color *= texture(u_texture, uv);
+#endif
+#ifdef ALPHA_CUTOFF
     if (color.a < u_alphaCutoff) discard;
-    if (u_lit == 1) {
-        float diffuse = max(dot(normalize(v_normal), -u_lightDirection), 0.0);
-        color.rgb *= u_ambient + u_lightColor * diffuse;
-    }
-    if (u_fog == 1) {
-        float distance = length(v_world - u_cameraPosition);
-        float visible = clamp((u_fogRange.y - distance) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
-        color.rgb = mix(u_fogColor, color.rgb, visible);
-    }
+#endif
+#ifdef LIT
+    float diffuse = max(dot(normalize(v_normal), -u_lightDirection), 0.0);
+    color.rgb *= u_ambient + u_lightColor * diffuse;
+#endif
+#ifdef FOG
+    float distance = length(v_world - u_cameraPosition);
+    float visible = clamp((u_fogRange.y - distance) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
+    color.rgb = mix(u_fogColor, color.rgb, visible);
+#endif
     o_color = color;
 }
 )";
@@ -92,7 +117,7 @@ Dialect NativeDialect() {
 #endif
 }
 
-std::string VertexShaderSource(Dialect dialect) { return std::string(Prelude(dialect)) + kVertex; }
-std::string FragmentShaderSource(Dialect dialect) { return std::string(Prelude(dialect)) + kFragment; }
+std::string VertexShaderSource(Dialect dialect, unsigned features) { return Prelude(dialect, features) + kVertex; }
+std::string FragmentShaderSource(Dialect dialect, unsigned features) { return Prelude(dialect, features) + kFragment; }
 
 }  // namespace engine::gl

@@ -6,7 +6,7 @@
 
 #include "engine/render/gl/BatchDrawer.h"
 #include "engine/render/gl/Gl.h"
-#include "engine/render/gl/Program.h"
+#include "engine/render/gl/ProgramSet.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace engine::gl {
@@ -20,7 +20,8 @@ void Scissor(const Rect& r) {
 
 }  // namespace
 
-// One sub-mesh per quads command, so each command is one draw of the same mesh.
+// One sub-mesh per quads command, so each command is one draw of the same mesh. A UI that did
+// not move keeps its mesh, so its buffers are not sent to the GPU again.
 void UiPass::BuildGeometry(const UIDrawList& ui) {
     std::vector<Vec3> positions;
     std::vector<Vec2> uv;
@@ -46,15 +47,24 @@ void UiPass::BuildGeometry(const UIDrawList& ui) {
         batch.instances.push_back({});
         batches_.push_back(std::move(batch));
     }
-    mesh_.SetGeometry(std::move(positions), {}, std::move(uv), std::move(subMeshes));
+    if (!SameGeometry(positions, uv, subMeshes)) mesh_.SetGeometry(std::move(positions), {}, std::move(uv), std::move(subMeshes));
     for (DrawBatch& b : batches_) b.mesh = &mesh_;
 }
 
+bool UiPass::SameGeometry(const std::vector<Vec3>& positions, const std::vector<Vec2>& uv,
+                          const std::vector<std::vector<std::uint32_t>>& subMeshes) const {
+    if (positions != mesh_.vertices() || uv != mesh_.uv() || static_cast<int>(subMeshes.size()) != mesh_.subMeshCount())
+        return false;
+    for (std::size_t s = 0; s < subMeshes.size(); ++s)
+        if (subMeshes[s] != mesh_.indices(static_cast<int>(s))) return false;
+    return true;
+}
+
 void UiPass::Prepare(int width, int height) {
-    program_.Use();
-    program_.Set("u_viewProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
-    program_.Set("u_flipV", 0);
-    program_.Set("u_fog", 0);
+    ViewUniforms view;
+    view.viewProjection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    view.flipV = false;
+    programs_.SetView(view);
     drawer_.UploadInstances(instanceBuffer_, {&batches_});
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

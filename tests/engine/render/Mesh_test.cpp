@@ -57,6 +57,30 @@ TEST(Primitives, SizesFacingAndWinding) {
     }
 }
 
+// The coarse shapes stand in for the fine ones on screen: same box, uvs over the same range,
+// outward unit normals, at most half the triangles.
+TEST(Primitives, CoarseRoundShapesMatchTheFineOnes) {
+    for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+        const auto fine = PrimitiveMesh(type);
+        const Mesh* coarse = CoarseVariant(*fine);
+        ASSERT_NE(coarse, nullptr) << fine->name;
+        EXPECT_EQ(coarse, CoarsePrimitiveMesh(type).get());
+        const char* name = coarse->name.c_str();
+        ExpectNear(coarse->bounds().center, fine->bounds().center, name);
+        ExpectNear(coarse->bounds().extents, fine->bounds().extents, name);
+        EXPECT_LE(coarse->triangleCount() * 2, fine->triangleCount()) << name;
+        EXPECT_EQ(InwardFacingTriangles(*coarse), 0) << name;
+        Vec2 lo(1), hi(0);
+        for (const Vec2& uv : coarse->uv()) lo = glm::min(lo, uv), hi = glm::max(hi, uv);
+        ExpectNear(Vec3(lo, 0), Vec3(0), name);
+        ExpectNear(Vec3(hi, 0), Vec3(1, 1, 0), name);
+        for (const Vec3& n : coarse->normals()) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f) << name;
+        EXPECT_FALSE(IsPrimitiveMesh(*coarse)) << "a renderer's mesh is always the fine one: " << name;
+    }
+    for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Plane, PrimitiveType::Quad})
+        EXPECT_EQ(CoarseVariant(*PrimitiveMesh(type)), nullptr);
+}
+
 TEST(Mesh, CombineMovesPartsAndKeepsWindingWhenMirrored) {
     const auto box = PrimitiveMesh(PrimitiveType::Box);
     const Mat4 right = glm::translate(Mat4(1.0f), Vec3(2, 0, 0));

@@ -8,6 +8,7 @@
 
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LevelOfDetail.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,6 +19,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/Primitives.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Bitmap.h"
 #include "engine/ui/Canvas.h"
@@ -118,6 +120,34 @@ TEST_F(OffscreenTest, KnownColoursAtKnownPixels) {
     ExpectColor(At(image, {0, 2.8f, -1}), {1, 0, 0, 1}, "unlit red");
     ExpectColor(At(image, {0, 2, -2}), {0.5f, 0.5f, 0, 1}, "green blended over red");
     EXPECT_EQ(renderer->drawCalls(), 3);
+}
+
+// At the largest size drawn coarse, the coarse sphere's outline stays within half a pixel of the
+// true circle however it is turned: every pixel whose centre lies half a pixel inside is covered,
+// none whose centre lies outside is.
+TEST_F(OffscreenTest, CoarseSphereOutlineStaysWithinHalfAPixel) {
+    Material white;
+    white.lit = false;
+    MeshRenderer* ball = Shape(PrimitiveType::Sphere, {0, 0, 0}, &white);
+    ball->GetComponent<MeshFilter>()->sharedMesh = CoarsePrimitiveMesh(PrimitiveType::Sphere);
+    const float r = LevelOfDetail::CoarseRadiusLimit();
+    const float f = kHeight / (2.0f * std::tan(glm::radians(camera->fieldOfView) / 2.0f));
+    const float radius = r * 10.0f / std::sqrt(f * f + r * r);  // shows r pixels round from 10 away
+    ball->transform()->localScale(Vec3(2.0f * radius));
+    for (const Vec3& turn : {Vec3(0, 0, 0), Vec3(90, 0, 0), Vec3(0, 15, 0), Vec3(11.25f, 7.5f, 0), Vec3(40, 25, 10)}) {
+        ball->transform()->rotation(math::Euler(turn));
+        const auto image = Frame();
+        int missing = 0, spilled = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const float d = std::hypot(x + 0.5f - kWidth / 2.0f, y + 0.5f - kHeight / 2.0f);
+                const bool covered = Pixel(image, x + 0.5f, y + 0.5f).r > 0.5f;
+                missing += !covered && d < r - 0.55f;
+                spilled += covered && d > r + 0.05f;
+            }
+        EXPECT_EQ(missing, 0) << "turned " << turn.x << ", " << turn.y << ", " << turn.z;
+        EXPECT_EQ(spilled, 0) << "turned " << turn.x << ", " << turn.y << ", " << turn.z;
+    }
 }
 
 TEST_F(OffscreenTest, FogAndAmbientShadeFarAndUnlitSides) {
@@ -248,6 +278,13 @@ TEST_F(OffscreenTest, TheUiIsDrawnOverTheScene) {
     ExpectColor(Pixel(image, kWidth / 2.0f, kHeight / 2.0f), {1, 1, 1, 1}, "the box below the panel");
     ExpectColor(Pixel(image, kWidth / 2.0f + 30, kHeight / 2.0f + 50), {0, 0, 1, 1}, "beside the panel");
     EXPECT_EQ(renderer->drawCalls(), 2);
+
+    // An unchanged UI keeps its geometry on the GPU; a moved panel is drawn where it went.
+    Frame();
+    rect->anchoredPosition({0, -50});
+    const auto moved = Frame();
+    ExpectColor(Pixel(moved, kWidth / 2.0f, kHeight / 2.0f - 50), {0, 1, 0, 1}, "the moved panel");
+    ExpectColor(Pixel(moved, kWidth / 2.0f, kHeight / 2.0f + 50), {0, 0, 1, 1}, "where the panel was");
 }
 
 }  // namespace

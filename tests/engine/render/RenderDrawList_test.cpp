@@ -8,6 +8,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/ViewCamera.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -68,6 +69,91 @@ TEST_F(RenderDrawListTest, OpaqueColoursJoinIntoTintsOfOneDrawPerMesh) {
     EXPECT_EQ(joined[0].instances[0].tint, red.color);
     EXPECT_EQ(joined[0].instances[2].tint, green.color);
     EXPECT_EQ(joined[1].instances[0].tint, red.color);
+}
+
+// A camera at the origin looking along +z, 60° high and as wide (5.77 to each side at z = 10).
+TEST_F(RenderDrawListTest, DrawsWhollyOutsideTheViewAreLeftOut) {
+    struct Case {
+        Vec3 at;
+        bool drawn;
+        const char* where;
+    };
+    const Case cases[] = {
+        {{0, 0, 10}, true, "straight ahead"},
+        {{6.1f, 0, 10}, true, "across the right edge"},
+        {{7, 0, 10}, false, "right of the view"},
+        {{0, -6.1f, 10}, true, "across the bottom edge"},
+        {{0, 0, -5}, false, "behind the camera"},
+        {{0, 0, 0}, true, "around the camera, through the near plane"},
+        {{0, 0, 1200}, false, "past the far plane"},
+    };
+    const ViewCamera camera;
+    for (const Case& c : cases) {
+        Scene one;
+        GameObject* go = one.CreateGameObject("box");
+        go->transform()->position(c.at);
+        go->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMesh(PrimitiveType::Box);
+        go->AddComponent<MeshRenderer>()->sharedMaterial(&red);
+        DrawList list(ViewPoint{});
+        list.CullTo(Frustum::Of(camera.ProjectionMatrix(1.0f) * camera.ViewMatrix()));
+        CollectDraws(one.GetSubsystem<RenderWorld>(), list);
+        EXPECT_EQ(list.opaque().size(), c.drawn ? 1u : 0u) << c.where;
+    }
+}
+
+// A camera at the origin looking along +z at a view 960 pixels high. The coarse sphere's outline
+// stays within half a pixel of the true one up to a radius of about 9.5 pixels.
+TEST_F(RenderDrawListTest, RoundShapesSmallOnScreenAreDrawnCoarse) {
+    struct Case {
+        PrimitiveType shape;
+        Vec3 at;
+        Vec3 scale;
+        float fieldOfView;
+        bool coarse;
+        const char* what;
+    };
+    const Case cases[] = {
+        {PrimitiveType::Sphere, {0, 0, 20}, Vec3(0.2f), 60, true, "a head far ahead: 4 px"},
+        {PrimitiveType::Sphere, {0, 0, 3}, Vec3(0.2f), 60, false, "the same head close: 30 px"},
+        {PrimitiveType::Sphere, {0, 0, 20}, Vec3(2.0f), 60, false, "a big ball far ahead: 46 px"},
+        {PrimitiveType::Sphere, {0, 0, 20}, Vec3(0.2f), 10, false, "the far head through a narrow lens: 28 px"},
+        {PrimitiveType::Sphere, {0, 0, 10}, Vec3(0.2f), 60, true, "just under the limit on the axis: 8.5 px"},
+        {PrimitiveType::Sphere, {0, 5.5f, 10}, Vec3(0.2f), 60, false, "the same depth off the axis, stretched: 9.7 px"},
+        {PrimitiveType::Sphere, {0, 0, 20}, {0.2f, 0.2f, 3.0f}, 60, false, "long along one axis: its longest counts"},
+        {PrimitiveType::Sphere, {0, 0, 0}, Vec3(0.2f), 60, false, "around the camera"},
+        {PrimitiveType::Capsule, {0, 0, 20}, Vec3(0.2f), 60, true, "a far limb"},
+        {PrimitiveType::Cylinder, {0, 0, 20}, Vec3(0.2f), 60, true, "a far post"},
+        {PrimitiveType::Box, {0, 0, 50}, Vec3(0.2f), 60, false, "boxes have one mesh"},
+    };
+    for (const Case& c : cases) {
+        Scene one;
+        GameObject* go = one.CreateGameObject("shape");
+        go->transform()->position(c.at);
+        go->transform()->localScale(c.scale);
+        go->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMesh(c.shape);
+        go->AddComponent<MeshRenderer>()->sharedMaterial(&red);
+        ViewCamera camera;
+        camera.fieldOfView = c.fieldOfView;
+        DrawList list(ViewPoint{});
+        list.DetailFor(camera.PixelsPerUnit(960));
+        CollectDraws(one.GetSubsystem<RenderWorld>(), list);
+        ASSERT_EQ(list.opaque().size(), 1u) << c.what;
+        const Mesh* want = c.coarse ? CoarsePrimitiveMesh(c.shape).get() : PrimitiveMesh(c.shape).get();
+        EXPECT_EQ(list.opaque()[0].mesh, want) << c.what;
+    }
+}
+
+TEST_F(RenderDrawListTest, CoarseAndFineInstancesAreBatchedApart) {
+    for (float z : {3.0f, 4.0f, 40.0f, 50.0f, 60.0f})
+        Box({0, 0, z}, &red, PrimitiveType::Sphere)->transform()->localScale(Vec3(0.3f));
+    DrawList list(ViewPoint{});
+    list.DetailFor(ViewCamera{}.PixelsPerUnit(960));
+    CollectDraws(scene.GetSubsystem<RenderWorld>(), list);
+    ASSERT_EQ(list.opaque().size(), 2u);
+    EXPECT_EQ(list.opaque()[0].mesh, PrimitiveMesh(PrimitiveType::Sphere).get());
+    EXPECT_EQ(list.opaque()[0].instances.size(), 2u);
+    EXPECT_EQ(list.opaque()[1].mesh, CoarsePrimitiveMesh(PrimitiveType::Sphere).get());
+    EXPECT_EQ(list.opaque()[1].instances.size(), 3u);
 }
 
 TEST_F(RenderDrawListTest, SeeThroughDrawsGoFarToNearAfterTheOpaqueOnes) {
