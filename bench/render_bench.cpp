@@ -169,7 +169,7 @@ void BM_HeaviestLevelRunFrame(benchmark::State& state) {
     engine::Scene& scene = session.scene();
     app::autoplay::BotPlayer bot(scene, kFrame, options.seed, 1);
     auto frame = [&] {
-        bot.BeforeFrame();
+        bot.BeforeFrame(kFrame);
         session.Frame(kFrame);
     };
     while (scene.time().timeExact < kRunFrom) frame();
