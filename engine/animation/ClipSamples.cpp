@@ -1,14 +1,14 @@
 #include "engine/animation/ClipSamples.h"
 
-#include <bit>
 #include <cstdint>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/FloatBits.h"
 
 namespace engine {
 
 std::span<const float> ClipSamples::Of(const AnimationClip& clip, float localTime) {
-    const auto timeBits = std::bit_cast<std::uint32_t>(localTime);
+    const auto timeBits = FloatBits(localTime);
     Slot* slot = &Find(&clip, timeBits);
     if (slot->generation != generation_) {
         if (2 * (used_ + 1) > slots_.size()) {
