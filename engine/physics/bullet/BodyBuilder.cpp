@@ -46,12 +46,22 @@ void PlaceCentreOfMass(BodyRecord& b, const btTransform& toTransform) {
 
 const btTransform kIdentity = btTransform::getIdentity();
 
-// Bullet's reach of a shape: the radius of the sphere round its box plus that sphere's distance
-// from the frame; a compound's box is the box of its child as posed.
-btScalar CompoundReach(const btCollisionShape& shape, const btTransform& pose) {
-    btVector3 low, high;
-    shape.getAabb(pose, low, high);
-    return (high - low).length() * btScalar(0.5) + ((low + high) * btScalar(0.5)).length();
+void PlainFrame(Part& part) {
+    part.frame = kIdentity;
+    part.frameInverse = kIdentity.inverse();
+    part.reach = 0;
+}
+
+// A lone shape off the body frame, with what its pairs read each step. Its reach is Bullet's
+// for the compound it stands for: the radius of the sphere round the child's box as posed plus
+// that sphere's distance from the frame.
+void OffsetFrame(Part& part, const btCollisionShape& shape, const btTransform& pose) {
+    part.frame = pose;
+    part.frameInverse = pose.inverse();
+    shape.getAabb(pose, part.childLow, part.childHigh);
+    const btVector3& low = part.childLow;
+    const btVector3& high = part.childHigh;
+    part.reach = (high - low).length() * btScalar(0.5) + ((low + high) * btScalar(0.5)).length();
 }
 
 // A shape alone in its part is given to Bullet as it is, with the Bullet object's frame on the
@@ -59,16 +69,12 @@ btScalar CompoundReach(const btCollisionShape& shape, const btTransform& pose) {
 // compound at the body frame.
 btCollisionShape* PartShape(Part& part, std::unique_ptr<btCompoundShape>& compound, btEmptyShape& empty, bool mayShift) {
     compound.reset();
-    part.frame = kIdentity;
-    part.reach = 0;
+    PlainFrame(part);
     if (part.colliders.empty()) return &empty;
     ColliderRecord* only = part.colliders.front();
     const bool offset = PosesDiffer(only->pose, kIdentity);
     if (part.colliders.size() == 1 && (mayShift || !offset)) {
-        if (offset) {
-            part.frame = only->pose;
-            part.reach = CompoundReach(*only->shape, part.frame);
-        }
+        if (offset) OffsetFrame(part, *only->shape, only->pose);
         return only->shape.get();
     }
     compound = std::make_unique<btCompoundShape>(true, static_cast<int>(part.colliders.size()));
@@ -148,10 +154,10 @@ void BuildTriggerObject(BodyRecord& b) {
 
 // A lone shape moved within its body takes its Bullet object's frame along, the body staying
 // where it is, as a compound's child would move.
-void MoveFrame(BodyRecord& b, bool main, const btTransform& frame) {
-    btTransform& current = (main ? b.mainPart : b.triggerPart).frame;
-    const btTransform change = current.inverse() * frame;
-    current = frame;
+void MoveFrame(BodyRecord& b, bool main, const btCollisionShape& shape, const btTransform& frame) {
+    Part& part = main ? b.mainPart : b.triggerPart;
+    const btTransform change = part.frameInverse * frame;
+    OffsetFrame(part, shape, frame);
     btCollisionObject& object = main ? static_cast<btCollisionObject&>(*b.rigid) : *b.triggerObject;
     object.setWorldTransform(object.getWorldTransform() * change);
     object.setInterpolationWorldTransform(object.getInterpolationWorldTransform() * change);
@@ -217,9 +223,8 @@ bool MoveChild(BodyRecord& b, ColliderRecord& c, const btTransform& pose) {
     if (it == part.colliders.end()) return false;
     if (!compound) {
         if (inMain && !b.mainFrameFree) return false;
-        MoveFrame(b, inMain, pose);
+        MoveFrame(b, inMain, *c.shape, pose);
         c.pose = pose;
-        part.reach = CompoundReach(*c.shape, pose);
         return true;
     }
     c.pose = pose;
@@ -236,7 +241,7 @@ void Teleport(BodyRecord& b, const btTransform& bodyFrame) {
     if (b.triggerObject) b.triggerObject->setWorldTransform(bodyFrame * b.triggerPart.frame);
 }
 
-btTransform BulletBodyFrame(const BodyRecord& b) { return b.rigid->getWorldTransform() * b.mainPart.frame.inverse(); }
+btTransform BulletBodyFrame(const BodyRecord& b) { return b.rigid->getWorldTransform() * b.mainPart.frameInverse; }
 
 btTransform BodyFrame(const BodyRecord& b, const Vec3& position, const Quat& rotation) {
     return ToBt(position, rotation) * b.centerOfMass;

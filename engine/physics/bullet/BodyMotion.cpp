@@ -28,7 +28,7 @@ void SpendMoves(BodyRecord& b) {
         Teleport(b, target);
         return;
     }
-    b.from = b.target.pose * b.mainPart.frame.inverse();
+    b.from = b.target.pose * b.mainPart.frameInverse;
     b.to = target;
     b.sweeping = true;
 }
@@ -73,7 +73,7 @@ void BeginSubStep(BodyRecord& b, int index, int count) {
     }
     if (b.triggerObject) {
         const btTransform& main = b.dynamic ? b.rigid->getWorldTransform() : b.target.pose;
-        b.triggerObject->setWorldTransform(main * b.mainPart.frame.inverse() * b.triggerPart.frame);
+        b.triggerObject->setWorldTransform(main * b.mainPart.frameInverse * b.triggerPart.frame);
     }
 }
 

@@ -33,7 +33,7 @@ struct Side {
     bool offset() const { return part && part->reach > 0; }
     const btCollisionShape& shape() const { return *object->getCollisionShape(); }
     // The frame of that compound, or the object's own.
-    btTransform frame() const { return offset() ? object->getWorldTransform() * part->frame.inverse() : object->getWorldTransform(); }
+    btTransform frame() const { return offset() ? object->getWorldTransform() * part->frameInverse : object->getWorldTransform(); }
     void WorldBox(std::uint64_t pass, btVector3& low, btVector3& high) const {
         if (!part) return shape().getAabb(object->getWorldTransform(), low, high);
         if (part->boxPass != pass) {
@@ -68,17 +68,13 @@ bool BoxesMeetInFrame(const Side& a, const Side& b) {
     if (Unturned(a.object->getWorldTransform()) && Unturned(a.part->frame) && Unturned(b.object->getWorldTransform()) &&
         (!b.offset() || Unturned(b.part->frame)))
         return true;
-    btVector3 lowA, highA, lowB, highB;
-    a.shape().getAabb(a.part->frame, lowA, highA);
+    btVector3 lowB, highB;
     const btTransform toA = a.frame().inverse() * b.frame();
-    if (b.offset()) {
-        btVector3 childLow, childHigh;
-        b.shape().getAabb(b.part->frame, childLow, childHigh);
-        btTransformAabb(childLow, childHigh, 0, toA, lowB, highB);
-    } else {
+    if (b.offset())
+        btTransformAabb(b.part->childLow, b.part->childHigh, 0, toA, lowB, highB);
+    else
         b.shape().getAabb(toA, lowB, highB);
-    }
-    return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
+    return TestAabbAgainstAabb2(a.part->childLow, a.part->childHigh, lowB, highB);
 }
 
 // The compound brought its contact points up to date before testing its child.

@@ -51,7 +51,7 @@ void Frames(ConfigurableJoint& j, BodyRecord& body, BodyRecord* connected, btTra
     const Transform& t = *body.rigidbody->transform();
     Vec3 pivot = t.TransformPoint(j.anchor());
     const btTransform bodyFrame = BulletBodyFrame(body);
-    inBody = body.mainPart.frame.inverse() * btTransform(btQuaternion::getIdentity(), bodyFrame.invXform(ToBt(pivot)));
+    inBody = body.mainPart.frameInverse * btTransform(btQuaternion::getIdentity(), bodyFrame.invXform(ToBt(pivot)));
     btQuaternion rotation = bodyFrame.getRotation();
     if (!connected) {
         if (j.autoConfigureConnectedAnchor()) Access::ConnectedAnchor(j, pivot);
@@ -62,7 +62,7 @@ void Frames(ConfigurableJoint& j, BodyRecord& body, BodyRecord* connected, btTra
     if (j.autoConfigureConnectedAnchor()) Access::ConnectedAnchor(j, ct.InverseTransformPoint(pivot));
     const btTransform connectedFrame = BulletBodyFrame(*connected);
     btVector3 point = connectedFrame.invXform(ToBt(ct.TransformPoint(j.connectedAnchor())));
-    inConnected = connected->mainPart.frame.inverse() * btTransform(connectedFrame.getRotation().inverse() * rotation, point);
+    inConnected = connected->mainPart.frameInverse * btTransform(connectedFrame.getRotation().inverse() * rotation, point);
 }
 
 // A joint pulls on a dynamic body through Bullet's frame of it, so a body that a joint begins to

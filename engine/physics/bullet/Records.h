@@ -30,6 +30,11 @@ struct Part {
     // distance that grows with it), 0 for a shape on the body frame.
     btTransform frame = btTransform::getIdentity();
     btScalar reach = 0;
+    // Worked out with `frame` (see OffsetFrame), as the pairs and the sub-steps read them often:
+    // the frame's inverse, and the shape's box in the body frame.
+    btTransform frameInverse = btTransform::getIdentity().inverse();
+    btVector3 childLow{0, 0, 0};
+    btVector3 childHigh{0, 0, 0};
     // The shape's box in the world as of Bullet step `boxPass`, shared by all of its pairs.
     mutable std::uint64_t boxPass = 0;
     mutable btVector3 boxLow{0, 0, 0};
