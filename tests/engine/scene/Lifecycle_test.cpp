@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -146,6 +148,58 @@ TEST_F(LifecycleTest, EachPhaseCallsItsComponentsInTreeOrder) {
     scene.Step(0.01f);
     EXPECT_EQ(Take(), (Calls{"a-inherits.Update", "b-overloads.Update", "b-unknown.Update", "a1-update.Update",
                              "b-late.LateUpdate"}));
+}
+
+// Runs `act` in its first Update, to change the tree while a phase is under way.
+class ActsInUpdate : public Logging {
+public:
+    std::function<void()> act;
+    void Update() override {
+        Log("Update");
+        if (act) std::exchange(act, nullptr)();
+    }
+    void LateUpdate() override { Log("LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, PhaseListsFollowDestroysMovesAndAdditionsInTreeOrder) {
+    GameObject* a = scene.CreateGameObject("a");
+    GameObject* a1 = scene.CreateGameObject("a1", a->transform());
+    GameObject* b = scene.CreateGameObject("b");
+    GameObject* c = scene.CreateGameObject("c");
+    Add<UpdateOnly>(*a, "a");
+    Add<UpdateOnly>(*a1, "a1");
+    Add<UpdateOnly>(*b, "b");
+    Add<UpdateOnly>(*c, "c");
+    scene.Step(0.01f);
+    Take();
+
+    // Destroyed, moved to the end of the tree, made under the last object: kept in step in place.
+    scene.Destroy(b);
+    a1->transform()->SetParent(nullptr, false);
+    Add<UpdateOnly>(*scene.CreateGameObject("a1x", a1->transform()), "a1x");
+    scene.Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"a.Update", "c.Update", "a1.Update", "a1x.Update"}));
+
+    // Grown in the middle and moved back to the front: the lists are rebuilt from the tree.
+    Add<UpdateOnly>(*c, "c2");
+    a1->transform()->SetSiblingIndex(0);
+    scene.Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"a1.Update", "a1x.Update", "a.Update", "c.Update", "c2.Update"}));
+
+    // A change made during Update shows from the next phase on, not in the visit under way.
+    auto* actor = Add<ActsInUpdate>(*a, "actor");
+    scene.Step(0.01f);
+    Take();
+    actor->act = [&] {
+        a1->transform()->SetParent(c->transform(), false);
+        Add<LateOnly>(*scene.CreateGameObject("late", a1->transform()), "late");
+    };
+    scene.Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"a1.Update", "a1x.Update", "a.Update", "actor.Update", "c.Update", "c2.Update",
+                             "actor.LateUpdate"}));
+    scene.Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"a.Update", "actor.Update", "c.Update", "c2.Update", "a1.Update", "a1x.Update",
+                             "actor.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentEnabledLaterStartsBeforeItsFirstUpdate) {
