@@ -1,10 +1,10 @@
 #pragma once
-// A long frame of a slow browser played as several game steps. The runner moves in one jump a
-// step, and a jump longer than the finish line is deep (with the runner's own depth) carries it
-// past the line unseen, so the level would never end.
+// A long frame of a slow browser played as several game steps. The runner and its crowd move in
+// one jump a step; shorter jumps keep their meetings with obstacles, friends and coins as a
+// smooth frame rate gives them.
 namespace app {
 
-// The runner's jump in a step this long (0.85 m) is shorter than the finish line can catch.
+// The runner's jump in a step this long: about 0.85 m.
 inline constexpr float kLongestStep = 0.1f;
 
 struct FrameSteps {
