@@ -44,7 +44,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     go->poolIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     go->transform_->Attach(parent, -1);
-    NoteMoved(*go->transform_);
+    orderDirty_ = true;
     RefreshActivation(*go);
     return go;
 }
@@ -121,12 +121,12 @@ void Scene::ResumeActivation(GameObject& root) {
 }
 
 void Scene::OnParentChanged(GameObject& object) {
-    NoteMoved(*object.transform_);
+    orderDirty_ = true;
     RefreshActivation(object);
 }
 
 void Scene::OnComponentAdded(Component& c) {
-    NoteMoved(*c.gameObject_->transform_);
+    orderDirty_ = true;
     if (activationSuspended_ == 0 && c.gameObject_->activeInHierarchy_) Activate(c);
 }
 
@@ -160,42 +160,7 @@ void Scene::AddToOrder(Transform& t) {
     for (Transform* child : t.children_) AddToOrder(*child);
 }
 
-void Scene::NoteMoved(Transform& t) {
-    if (!orderDirty_ && t.gameObject()->IsAlive()) movedSubtrees_.push_back(&t);
-}
-
-// Nothing follows the subtree in tree order: it and each of its ancestors is the last of its siblings.
-bool Scene::EndsTree(const Transform& t) const {
-    for (const Transform* n = &t; n; n = n->parent_) {
-        const auto& siblings = n->parent_ ? n->parent_->children_ : roots_;
-        if (siblings.empty() || siblings.back() != n) return false;
-    }
-    return true;
-}
-
-void Scene::MoveToEndOfOrder(Transform& t) {
-    std::vector<Component*> subtree;
-    auto collect = [&](auto& self, Transform& n) -> void {
-        for (auto& c : n.gameObject()->components_) subtree.push_back(c.get());
-        for (Transform* child : n.children_) self(self, *child);
-    };
-    collect(collect, t);
-    std::sort(subtree.begin(), subtree.end());
-    auto inSubtree = [&](Component* c) { return std::binary_search(subtree.begin(), subtree.end(), c); };
-    for (auto* list : {&order_, &fixedUpdates_, &updates_, &lateUpdates_}) std::erase_if(*list, inSubtree);
-    AddToOrder(t);
-}
-
-// The common changes (a subtree made, moved or grown at the end of the tree, or destroyed) are
-// applied to the lists in place; any other change rebuilds them from the tree.
 void Scene::RebuildOrder() {
-    for (std::size_t i = 0; i < movedSubtrees_.size() && !orderDirty_; ++i) {
-        Transform& t = *movedSubtrees_[i];
-        if (!t.gameObject()->IsAlive()) continue;  // its entries are skipped, and dropped before it is freed
-        if (EndsTree(t)) MoveToEndOfOrder(t);
-        else MarkOrderDirty();
-    }
-    movedSubtrees_.clear();
     if (!orderDirty_) return;
     order_.clear();
     fixedUpdates_.clear();
@@ -203,14 +168,6 @@ void Scene::RebuildOrder() {
     lateUpdates_.clear();
     for (Transform* root : roots_) AddToOrder(*root);
     orderDirty_ = false;
-}
-
-// Before dead objects are freed: their entries go, and so do their pending moves.
-void Scene::DropDeadFromOrder() {
-    std::erase_if(movedSubtrees_, [](Transform* t) { return !t->gameObject()->IsAlive(); });
-    if (orderDirty_) return;
-    auto dead = [](Component* c) { return !c->IsAlive(); };
-    for (auto* list : {&order_, &fixedUpdates_, &updates_, &lateUpdates_}) std::erase_if(*list, dead);
 }
 
 template <class F> void Scene::VisitStarted(const char* what, const std::vector<Component*>& list, F&& f) {
@@ -326,6 +283,7 @@ void Scene::Destroy(Object* object) {
         MarkDeadTree(*go);
         go->pendingDestroy_ = true;
         pendingObjects_.push_back(go);
+        orderDirty_ = true;
         return;
     }
     auto* c = dynamic_cast<Component*>(object);
@@ -341,6 +299,7 @@ void Scene::Destroy(Object* object) {
     StopRoutines(*c);
     c->MarkDead();
     pendingComponents_.push_back(c);
+    orderDirty_ = true;
 }
 
 void Scene::DestroyImmediate(Object* object) {
@@ -379,7 +338,6 @@ void Scene::FreeTree(GameObject& root) {
 
 void Scene::ProcessDestroys() {
     while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
-        DropDeadFromOrder();
         std::vector<Component*> components;
         components.swap(pendingComponents_);
         for (Component* c : components) {
@@ -400,6 +358,7 @@ void Scene::ProcessDestroys() {
                 if (p->pendingDestroy_) parentPending = true;
             if (!parentPending) FreeTree(*go);
         }
+        orderDirty_ = true;
     }
 }
 
@@ -430,10 +389,10 @@ void Scene::Adopt(GameObject& root) {
     Scene& from = *root.scene_;
     if (&from == this) return;
     root.transform_->Detach();
-    from.MarkOrderDirty();
+    from.orderDirty_ = true;
     TakeOwnership(root, from);
     root.transform_->Attach(nullptr, -1);
-    MarkOrderDirty();
+    orderDirty_ = true;
 }
 
 // ---- subsystems -------------------------------------------------------------------------

@@ -63,10 +63,7 @@ inline void DontDestroyOnLoad(Object*) {}
     void ResumeActivation(GameObject& root);
 
     // Bookkeeping used by objects and transforms.
-    void MarkOrderDirty() {
-        orderDirty_ = true;
-        movedSubtrees_.clear();  // a rebuild covers them; a replaced transform may be gone
-    }
+    void MarkOrderDirty() { orderDirty_ = true; }
     void OnParentChanged(GameObject& object);
     void RefreshActivation(GameObject& object);
     void OnComponentAdded(Component& component);
@@ -86,10 +83,6 @@ private:
     template <class F> void VisitStarted(const char* what, const std::vector<Component*>& list, F&& f);
     void RebuildOrder();
     void AddToOrder(Transform& t);
-    void NoteMoved(Transform& t);
-    bool EndsTree(const Transform& t) const;
-    void MoveToEndOfOrder(Transform& t);
-    void DropDeadFromOrder();
     void RunStarts();
     void RunFixedSteps();
     void ProcessDestroys();
@@ -112,8 +105,6 @@ private:
     std::vector<Component*> order_;
     std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
     bool orderDirty_ = true;
-    // Subtrees that moved, or gained a component, since the lists were last brought in step.
-    std::vector<Transform*> movedSubtrees_;
     bool startsPending_ = false;  // a component may have become ready for Start
     int iterating_ = 0;
     int activationSuspended_ = 0;
