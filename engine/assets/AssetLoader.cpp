@@ -233,8 +233,8 @@ void AssetLoader::ApplyObjectKeys(GameObject& go, const nlohmann::json& j) {
     text("name", [&](std::string v) { go.name(std::move(v)); });
     text("tag", [&](std::string v) { go.tag(std::move(v)); });
     if (auto it = j.find("layer"); it != j.end()) {
-        if (it->is_number_integer()) go.layer(it->get<int>());
-        else Fail("expected 'layer' to be an integer, got " + it->dump());
+        if (it->is_number_integer() && *it >= 0 && *it < kLayerCount) go.layer(it->get<int>());
+        else Fail("expected 'layer' to be an integer from 0 to " + std::to_string(kLayerCount - 1) + ", got " + it->dump());
     }
     if (auto it = j.find("active"); it != j.end()) {
         if (it->is_boolean()) go.SetActive(it->get<bool>());

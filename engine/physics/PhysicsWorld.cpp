@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/bullet/WorldState.h"
 
 namespace engine {
@@ -15,6 +16,27 @@ void PhysicsWorld::Simulate(float dt) { state_->Step(dt); }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance) {
     return state_->Raycast(origin, direction, hit, maxDistance);
+}
+
+namespace {
+
+bool ValidLayers(const char* operation, int a, int b) {
+    for (int layer : {a, b})
+        if (!physics_detail::IsLayer(layer)) {
+            Log::Error("Physics.", operation, ": layer ", layer, " is not between 0 and ", kLayerCount - 1);
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (ValidLayers("IgnoreLayerCollision", a, b)) state_->IgnoreLayerCollision(a, b, ignore);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    return ValidLayers("GetIgnoreLayerCollision", a, b) && !state_->LayersCollide(a, b);
 }
 
 const StepCost& PhysicsWorld::stepCost() const { return state_->cost(); }

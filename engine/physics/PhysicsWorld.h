@@ -68,6 +68,11 @@ public:
     bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                  float maxDistance = std::numeric_limits<float>::infinity());
 
+    // Colliders on the layers a and b (0-31, their objects' layers) make no contacts with each
+    // other while ignored; every pair of layers meets until then. Rays see every layer.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+
     void FixedStep(float dt) override;
     const StepCost& stepCost() const;
 

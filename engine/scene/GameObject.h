@@ -14,6 +14,8 @@ class Component;
 class Transform;
 class Scene;
 
+constexpr int kLayerCount = 32;
+
 class GameObject final : public Object {
 public:
     // Objects are made by a scene (Scene::CreateGameObject) or by instantiation.
@@ -26,6 +28,7 @@ public:
     const std::string& tag() const { return tag_; }
     void tag(std::string value) { tag_ = std::move(value); }
     bool CompareTag(const std::string& value) const { return tag_ == value; }
+    // 0 to kLayerCount - 1; the physics world decides by it which colliders meet.
     int layer() const { return layer_; }
     void layer(int value) { layer_ = value; }
 

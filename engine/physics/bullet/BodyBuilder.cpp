@@ -98,6 +98,8 @@ void SplitParts(BodyRecord& b) {
     b.triggerPart.trigger = true;
     b.mainPart.colliders = solids.empty() ? std::move(triggers) : std::move(solids);
     b.triggerPart.colliders = b.mainPart.trigger ? std::vector<ColliderRecord*>{} : std::move(triggers);
+    TakeLayers(b.mainPart);
+    TakeLayers(b.triggerPart);
 }
 
 void SetMass(BodyRecord& b, btCollisionShape& shape) {

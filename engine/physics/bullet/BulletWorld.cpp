@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 namespace engine::physics_detail {
 namespace {
@@ -47,6 +51,14 @@ struct Side {
         return offset() ? part->reach * gContactBreakingThreshold : shape().getContactBreakingThreshold(gContactBreakingThreshold);
     }
 };
+
+// A compound's child against a shape of the other side: a collider's shape carries its layer
+// and its world's matrix (MarkShape); anything else meets everything.
+bool ChildLayersMeet(const btCollisionShape* a, const btCollisionShape* b) {
+    const auto* matrix = static_cast<const LayerMatrix*>(a->getUserPointer());
+    if (!matrix) matrix = static_cast<const LayerMatrix*>(b->getUserPointer());
+    return !matrix || matrix->Collide(a->getUserIndex(), b->getUserIndex());
+}
 
 Side SideOf(const btCollisionObject* object) { return {object, PartOf(object)}; }
 
@@ -129,11 +141,13 @@ bool PartsMayTouch(const Part& a, const Part& b) {
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Part* pa = PartOf(static_cast<const btCollisionObject*>(a->m_clientObject));
     const Part* pb = PartOf(static_cast<const btCollisionObject*>(b->m_clientObject));
-    return pa && pb && PartsMayTouch(*pa, *pb);
+    return pa && pb && PartsMayTouch(*pa, *pb) && layers_.AnyMeet(pa->layers, pb->layers);
 }
 
 BulletWorld::BulletWorld() {
     gContactAddedCallback = &MixMaterials;
+    gCompoundChildShapePairCallback = &ChildLayersMeet;
+    gCompoundCompoundChildShapePairCallback = &ChildLayersMeet;
     world_.getPairCache()->setOverlapFilterCallback(&filter_);
     dispatcher_.setNearCallback(&NearCallback);
     // A moving body's box in the broadphase tree reaches one half size ahead in the way it moves,
@@ -153,6 +167,38 @@ void BulletWorld::AddObject(btCollisionObject& object, const Part& part) {
 void BulletWorld::AddBody(btRigidBody& body, const Part& part) {
     body.setUserPointer(const_cast<Part*>(&part));
     world_.addRigidBody(&body);
+}
+
+void BulletWorld::MarkShape(btCollisionShape& shape, int layer) {
+    shape.setUserPointer(&layers_);
+    shape.setUserIndex(layer);
+}
+
+void BulletWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (layers_.Ignore(a, b, ignore)) Refilter();
+}
+
+// Every object out of the broadphase and in again, in the order they came: pairs are decided
+// only when found.
+void BulletWorld::Refilter() {
+    btCollisionObjectArray& objects = world_.getCollisionObjectArray();
+    struct Entry {
+        btCollisionObject* object;
+        int group, mask;
+    };
+    std::vector<Entry> entries;
+    for (int i = 0; i < objects.size(); ++i) {
+        const btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle();
+        entries.push_back({objects[i], proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask});
+    }
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (auto* body = btRigidBody::upcast(it->object)) world_.removeRigidBody(body);
+        else world_.removeCollisionObject(it->object);
+    }
+    for (const Entry& e : entries) {
+        if (auto* body = btRigidBody::upcast(e.object)) world_.addRigidBody(body, e.group, e.mask);
+        else world_.addCollisionObject(e.object, e.group, e.mask);
+    }
 }
 
 void BulletWorld::Remove(btCollisionObject& object) { world_.removeCollisionObject(&object); }

@@ -8,9 +8,15 @@ namespace engine::physics_detail {
 // a solid pair a dynamic body; the parts of one body never meet.
 bool PartsMayTouch(const Part& a, const Part& b);
 
-// Decides pairs in the broadphase, so no narrowphase work is spent on pairs that never count.
+// Decides pairs in the broadphase, so no narrowphase work is spent on pairs that never count:
+// the rules above, and that some layer of one part meets some layer of the other. The children
+// of a compound are held to their own layers by the compound's child test.
 struct PairFilter final : btOverlapFilterCallback {
+    explicit PairFilter(const LayerMatrix& layers) : layers_(layers) {}
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+private:
+    const LayerMatrix& layers_;
 };
 
 // Gives each new contact manifold the breaking distance of the parts' reach (Part::reach).
@@ -29,6 +35,12 @@ public:
 
     btDiscreteDynamicsWorld& world() { return world_; }
 
+    // A shape of a collider on `layer`, as the compound's child test reads it.
+    void MarkShape(btCollisionShape& shape, int layer);
+    // Pairs already found are found again under the changed matrix.
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool LayersCollide(int a, int b) const { return layers_.Collide(a, b); }
+
     // Static colliders and trigger objects of bodies.
     void AddObject(btCollisionObject& object, const Part& part);
     void AddBody(btRigidBody& body, const Part& part);
@@ -41,7 +53,10 @@ public:
     template <class F> void ForEachContactPoint(F&& f);
 
 private:
-    PairFilter filter_;
+    void Refilter();
+
+    LayerMatrix layers_;
+    PairFilter filter_{layers_};
     btDefaultCollisionConfiguration config_;
     Dispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;

@@ -6,6 +6,7 @@
 
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/LayerMatrix.h"
 
 namespace engine {
 class Collider;
@@ -23,6 +24,7 @@ struct Part {
     BodyRecord* body = nullptr;
     bool trigger = false;
     std::vector<ColliderRecord*> colliders;
+    std::uint32_t layers = 0;  // bits of its colliders' layers (TakeLayers)
     // A body's lone shape goes to Bullet as it is, the object's frame on the shape: `frame` is
     // where that sits in the body frame (identity for a compound or a static collider). Off the
     // body frame, its pairs keep the ways of the compound of one child Bullet had before:
@@ -60,6 +62,7 @@ struct ColliderRecord {
     float volume = 0;
     float extent = 0;
     bool trigger = false;
+    int layer = 0;  // of the collider's object, as the shape was built
     float friction = 0.6f;
     float restitution = 0;
 
@@ -74,6 +77,11 @@ struct ColliderRecord {
     Part part;
     std::unique_ptr<btCollisionObject> object;
 };
+
+inline void TakeLayers(Part& part) {
+    part.layers = 0;
+    for (const ColliderRecord* c : part.colliders) part.layers |= LayerBit(c->layer);
+}
 
 // Places a kinematic body's Bullet frame: Bullet reads it at the start of each sub-step and
 // derives the body's velocity from the change.

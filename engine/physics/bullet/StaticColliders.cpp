@@ -13,6 +13,7 @@ void PrepareStatic(ColliderRecord& c) {
     c.part.body = nullptr;
     c.part.trigger = c.trigger;
     c.part.colliders.assign(1, &c);
+    TakeLayers(c.part);
     c.object->setCollisionShape(c.shape.get());
     int flags = btCollisionObject::CF_STATIC_OBJECT |
                 (c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);

@@ -28,6 +28,9 @@ public:
     const Vec3& gravity() const { return gravity_; }
     void gravity(const Vec3& value) { gravity_ = value; }
 
+    void IgnoreLayerCollision(int a, int b, bool ignore) { bullet_.IgnoreLayerCollision(a, b, ignore); }
+    bool LayersCollide(int a, int b) const { return bullet_.LayersCollide(a, b); }
+
     void Step(float dt);
     const StepCost& cost() const { return cost_; }
     bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance);

@@ -11,6 +11,7 @@
 #include "engine/physics/bullet/Shapes.h"
 #include "engine/physics/bullet/StaticColliders.h"
 #include "engine/physics/bullet/WorldState.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::physics_detail {
@@ -18,17 +19,20 @@ namespace {
 
 BodyRecord* RecordOf(Rigidbody* body) { return body ? Access::Record(*body) : nullptr; }
 
+// A collider that moved to another layer is built anew, so that its pairs are decided again.
 bool ShapeOutdated(const ColliderRecord& c, bool moved) {
     const Collider& collider = *c.collider;
-    return !c.shape || c.builtVersion != collider.settingsVersion() ||
+    return !c.shape || c.builtVersion != collider.settingsVersion() || c.layer != collider.gameObject()->layer() ||
            (moved && collider.transform()->lossyScale() != c.builtScale);
 }
 
-void BuildColliderShape(ColliderRecord& c) {
+void BuildColliderShape(ColliderRecord& c, BulletWorld& world) {
     const Collider& collider = *c.collider;
     Vec3 scale = collider.transform()->lossyScale();
     BuiltShape built = BuildShape(collider.geometry(), scale);
     c.shape = std::move(built.shape);
+    c.layer = collider.gameObject()->layer();
+    world.MarkShape(*c.shape, c.layer);
     c.center = built.center;
     c.volume = built.volume;
     c.extent = built.extent;
@@ -93,7 +97,9 @@ void WorldState::ResolveColliders() {
         ColliderRecord& c = *record;
         if (!c.collider) continue;
         // On its body's own object a collider moves only with the body (FollowBodies sees to that).
-        if (c.onBodyObject && c.posed && !structureChanged_ && c.builtVersion == c.collider->settingsVersion()) continue;
+        if (c.onBodyObject && c.posed && !structureChanged_ && c.builtVersion == c.collider->settingsVersion() &&
+            c.layer == c.collider->gameObject()->layer())
+            continue;
         std::uint64_t chain = ChainStamp(*c.collider->transform());
         bool moved = chain != c.chainSeen || !c.posed;
         c.chainSeen = chain;
@@ -102,7 +108,7 @@ void WorldState::ResolveColliders() {
         bool reshape = ShapeOutdated(c, moved);
         if (body != c.body || reshape || !c.posed) {
             Detach(c);
-            if (reshape) BuildColliderShape(c);
+            if (reshape) BuildColliderShape(c, bullet_);
             Attach(c, body);
         } else if (moved) {
             Follow(c);
@@ -167,7 +173,7 @@ void WorldState::FollowBodies() {
 void WorldState::Rescale(BodyRecord& b) {
     RemoveBody(b, bullet_);  // out of Bullet before its shapes go
     for (ColliderRecord* c : b.colliders)
-        if (c->onBodyObject && ShapeOutdated(*c, true)) BuildColliderShape(*c);
+        if (c->onBodyObject && ShapeOutdated(*c, true)) BuildColliderShape(*c, bullet_);
     b.dirty = true;
 }
 
