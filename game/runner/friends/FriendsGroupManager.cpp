@@ -41,6 +41,7 @@ void FriendsGroupManager::Reflect(engine::Reflector& r) {
     r.Field("maxScale", maxScale);
     r.Field("maxScaleOnRoad", maxScaleOnRoad);
     r.Field("waterdropsCount", waterdropsCount);
+    r.Field("crowdLayer", crowdLayer);
     r.Field("waterDropPrefab", waterDropPrefab);
     r.Field("dropSplashPrefab", dropSplashPrefab);
     r.Field("friendsCollectParticle", friendsCollectParticle);
@@ -99,6 +100,7 @@ void FriendsGroupManager::AddFriend(IFriendObject* fObject) {
     if (inCollect || fObject->InGroup()) return;
     Vibration::Vibrate(vibrateConfig->lightClicks);
     fObject->InGroup(true);
+    if (crowdLayer != 0) fObject->gameObject()->layer(crowdLayer);
     friendObjects.emplace_back(fObject);
     fObject->StartRunning(runManager.get(), arenaManager.get());
     SubscribeTo(*fObject);

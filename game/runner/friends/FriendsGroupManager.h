@@ -50,6 +50,9 @@ public:
     float maxScale = 1.7f;
     float maxScaleOnRoad = 1.4f;
     int waterdropsCount = 5;
+    // The physics layer a friend moves to on joining: crowd members never test each other, as
+    // nothing comes of one crowd friend touching another. 0 keeps the friend's own layer.
+    int crowdLayer = 0;
     engine::Ref<Plenko::Effects::WaterDrop> waterDropPrefab;
     engine::Ref<Plenko::Effects::DropSplash> dropSplashPrefab;
     engine::Ref<engine::ParticleSystem> friendsCollectParticle;

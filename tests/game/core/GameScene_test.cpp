@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/persistence/MemorySettingsStore.h"
 #include "engine/persistence/Prefs.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +16,10 @@
 #include "game/core/GameManager.h"
 #include "game/player/IPlayerManager.h"
 #include "game/runner/arena/IArenaManager.h"
+#include "game/runner/coins/CoinManager.h"
+#include "game/runner/friends/FriendsGroupManager.h"
+#include "game/runner/friends/SimpleFriendObject.h"
+#include "game/runner/obstacles/IObstacle.h"
 #include "game/runner/level/SimpleLevelManager.h"
 #include "game/tutorial/SimpleTutorialManager.h"
 #include "game/ui/SimpleRunnerMainUI.h"
@@ -95,6 +101,33 @@ TEST_F(GameScene, OpensLevelOneAndAFingerOnTheStartScreenSetsTheRunnerGoing) {
     EXPECT_FALSE(panel->startScene->activeSelf());
     EXPECT_GT(runner.playerManager->transform()->position().z, startZ + 5) << "the held finger runs the runner";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// The crowd skips only what no crowd friend reacts to: the road it runs on and its own members.
+TEST_F(GameScene, TheCrowdStillMeetsObstaclesCoinsAndClustersButNotTheRoadOrItself) {
+    Open();
+    Runner::IRunnerManager& runner = *game->container->runnerManager;
+    const int crowd = runner.playerManager->GetComponentInChildren<Runner::Friends::FriendsGroupManager>()->crowdLayer;
+    const engine::PhysicsWorld& physics = scene.GetSubsystem<engine::PhysicsWorld>();
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(crowd, crowd));
+    int obstacles = 0, coins = 0, friends = 0, roads = 0;
+    std::vector<engine::Collider*> colliders;
+    runner.arenaManager->GetComponentsInChildren(colliders, true);
+    for (engine::Collider* c : colliders) {
+        const int layer = c->gameObject()->layer();
+        const bool wanted = c->GetComponentInParent<Runner::IObstacle>() || c->GetComponentInParent<Runner::CoinManager>() ||
+                            c->GetComponentInParent<Runner::Friends::SimpleFriendObject>();
+        obstacles += c->GetComponentInParent<Runner::IObstacle>() != nullptr;
+        coins += c->GetComponentInParent<Runner::CoinManager>() != nullptr;
+        friends += c->GetComponentInParent<Runner::Friends::SimpleFriendObject>() != nullptr;
+        if (c->gameObject()->name() == "Road") {
+            ++roads;
+            EXPECT_TRUE(physics.GetIgnoreLayerCollision(crowd, layer));
+        } else if (wanted) {
+            EXPECT_FALSE(physics.GetIgnoreLayerCollision(crowd, layer)) << c->gameObject()->name();
+        }
+    }
+    EXPECT_GT(obstacles * coins * friends * roads, 0) << "level 1 has each kind";
 }
 
 TEST_F(GameScene, TheStoreOpensFromTheStartScreenAndLeadsBackToTheLevel) {
