@@ -83,13 +83,16 @@ int Frames(const Args& args) {
     for (int i = 0; i < frames; ++i) stats.Add(run.Frame());
     const engine::StepCost after = run.scene().GetSubsystem<engine::PhysicsWorld>().stepCost();
     const long steps = std::max(1L, after.steps - before.steps);
-    const double stepMs = 1000.0 * (after.stepSeconds - before.stepSeconds) / static_cast<double>(steps);
-    const double bulletMs = 1000.0 * (after.bulletSeconds - before.bulletSeconds) / static_cast<double>(steps);
+    const auto perStepMs = [&](double engine::StepCost::*part) { return 1000.0 * (after.*part - before.*part) / static_cast<double>(steps); };
+    // The engine's step leaves out the game's own handling of the contacts (joining, coins, saves).
+    const double callbacksMs = perStepMs(&engine::StepCost::callbackSeconds);
+    const double stepMs = perStepMs(&engine::StepCost::stepSeconds) - callbacksMs;
+    const double bulletMs = perStepMs(&engine::StepCost::bulletSeconds);
     std::printf("{\"crowd\": %d, \"crowd_at_end\": %d, \"frames\": %d, \"median_ms\": %.4f, \"p95_ms\": %.4f, "
-                "\"physics_steps\": %ld, \"physics_step_ms\": %.4f, \"bullet_step_ms\": %.4f, \"physics_ratio\": %.3f, "
-                "\"peak_rss_mb\": %.1f, \"ended\": %s}\n",
+                "\"physics_steps\": %ld, \"physics_step_ms\": %.4f, \"bullet_step_ms\": %.4f, \"callbacks_ms\": %.4f, "
+                "\"physics_ratio\": %.3f, \"peak_rss_mb\": %.1f, \"ended\": %s}\n",
                 crowd, run.crowdSize(), stats.count(), stats.PercentileMs(0.5), stats.PercentileMs(0.95), steps, stepMs,
-                bulletMs, bulletMs > 0 ? stepMs / bulletMs : 0.0, PeakRssMb(), run.ended() ? "true" : "false");
+                bulletMs, callbacksMs, bulletMs > 0 ? stepMs / bulletMs : 0.0, PeakRssMb(), run.ended() ? "true" : "false");
     return 0;
 }
 

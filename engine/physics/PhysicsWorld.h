@@ -33,11 +33,13 @@ namespace physics_detail {
 class WorldState;
 }
 
-// Wall time the steps took so far: the whole step, and the part spent inside Bullet's own
-// stepping, so the cost of the engine's layer around Bullet can be watched.
+// Wall time the steps took so far: the whole step, the part spent inside Bullet's own stepping
+// and the part spent in the components' contact callbacks, so the cost of the engine's layer
+// around Bullet can be watched apart from what the game does with the contacts.
 struct StepCost {
     double stepSeconds = 0;
     double bulletSeconds = 0;
+    double callbackSeconds = 0;
     long steps = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/ContactDelivery.h"
 
+#include <chrono>
+
 #include "engine/physics/bullet/Access.h"
 #include "engine/physics/bullet/Records.h"
 #include "engine/scene/Scene.h"
@@ -111,7 +113,9 @@ void ContactDelivery::TellObject(GameObject& object, const TrackedPair& pair, Co
         Component* c = ref.get();
         if (!c) continue;
         const ContactCall call{c, kind, &other, &collision_};
+        const auto start = std::chrono::steady_clock::now();
         Scene::SafeCall(*c, CallbackName(kind), [&call] { call(); });
+        callbackSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 }
 

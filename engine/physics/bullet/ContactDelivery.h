@@ -20,6 +20,8 @@ bool PairStands(const TrackedPair& pair);
 class ContactDelivery {
 public:
     void Deliver(const std::vector<ContactEvent>& events, const std::vector<ContactSample>& samples);
+    // Wall time spent inside the components' callbacks so far.
+    double callbackSeconds() const { return callbackSeconds_; }
 
 private:
     void TellSide(const ContactEvent& e, Collider& self, Collider& other, bool selfIsLow,
@@ -30,6 +32,7 @@ private:
 
     std::vector<Ref<Component>> receivers_;
     Collision collision_;
+    double callbackSeconds_ = 0;
 };
 
 }  // namespace engine::physics_detail

@@ -46,6 +46,7 @@ void WorldState::Step(float dt) {
     for (BodyRecord* b : writeOrder_) EndStep(*b);
     GatherTouching();
     delivery_.Deliver(tracker_.Update(touching_, StillRegistered), samples_);
+    cost_.callbackSeconds = delivery_.callbackSeconds();
     cost_.stepSeconds += SecondsSince(start);
     ++cost_.steps;
 }
