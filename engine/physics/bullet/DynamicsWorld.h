@@ -1,5 +1,7 @@
 #pragma once
 // Bullet's dynamics world, less the work whose results no body here would use.
+#include <vector>
+
 #include "engine/physics/bullet/BulletMath.h"
 
 namespace engine::physics_detail {
@@ -16,6 +18,23 @@ protected:
     // a factor of exactly one for an undamped body (the engine builds none with Bullet's
     // additional damping).
     void predictUnconstraintMotion(btScalar timeStep) override;
+    // A body the solver left as it was (no contact response, no joint, no force) ends the step
+    // at the pose already predicted from the very same pose and velocities.
+    void integrateTransforms(btScalar timeStep) override;
+
+private:
+    // What a moving body's pose was predicted from in this step.
+    struct Motion {
+        btTransform from;
+        btVector3 linear;
+        btVector3 angular;
+    };
+
+    bool SweptContacts() const;
+    static Motion MotionOf(const btRigidBody& body);
+    static bool Same(const Motion& a, const Motion& b);
+
+    std::vector<Motion> predicted_;  // by place among m_nonStaticRigidBodies
 };
 
 }  // namespace engine::physics_detail
