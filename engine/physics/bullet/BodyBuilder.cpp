@@ -122,6 +122,11 @@ void SetMass(BodyRecord& b, btCollisionShape& shape) {
     using C = RigidbodyConstraints;
     body.setLinearFactor(btVector3(freeze(C::FreezePositionX), freeze(C::FreezePositionY), freeze(C::FreezePositionZ)));
     body.setAngularFactor(btVector3(freeze(C::FreezeRotationX), freeze(C::FreezeRotationY), freeze(C::FreezeRotationZ)));
+    // A body that cannot turn starts every step without spin, so its gyroscopic impulse is zero:
+    // the solver need not work it out.
+    const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    const bool turns = !HasConstraint(rb.constraints(), C::FreezeRotation);
+    body.setFlags(turns ? body.getFlags() | gyroscopic : body.getFlags() & ~gyroscopic);
 }
 
 void SetContactFlags(btCollisionObject& object, bool trigger) {

@@ -1,5 +1,6 @@
 #pragma once
 // The Bullet world of one scene, with the engine's pair rules and material mixing.
+#include "engine/physics/bullet/DynamicsWorld.h"
 #include "engine/physics/bullet/Records.h"
 
 namespace engine::physics_detail {
@@ -61,7 +62,7 @@ private:
     Dispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+    DynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
 };
 
 template <class F> void BulletWorld::ForEachContactPoint(F&& f) {

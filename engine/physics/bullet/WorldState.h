@@ -56,12 +56,16 @@ private:
     void CollectContacts(int subStep);
     void GatherTouching();
 
+    // Contact points in the order they were collected (sub-steps in turn); sorting touches only
+    // the small (key, index) entries.
     struct RawContact {
         PairKey key;
+        std::uint32_t index;  // into rawPoints_
+    };
+    struct RawPoint {
         Collider* low;
         Collider* high;
         int subStep;
-        std::uint32_t order;
         ContactSample sample;
     };
 
@@ -79,6 +83,7 @@ private:
     StepCost cost_;
 
     std::vector<RawContact> raw_;
+    std::vector<RawPoint> rawPoints_;
     std::vector<ContactSample> samples_;
     std::vector<TouchingPair> touching_;
     ContactTracker tracker_;

@@ -25,10 +25,10 @@ struct SteppingFlag {
     bool& flag_;
 };
 
+// Points are collected sub-step by sub-step, so within a pair the index keeps their order.
 bool Before(const auto& a, const auto& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.subStep != b.subStep) return a.subStep < b.subStep;
-    return a.order < b.order;
+    const auto byKey = a.key <=> b.key;
+    return byKey != 0 ? byKey < 0 : a.index < b.index;
 }
 
 }  // namespace
@@ -63,6 +63,7 @@ void WorldState::Advance(float dt) {
     for (auto& b : bodies_) BeginStep(*b, gravity, dt);
     const int count = SubSteps(dt);
     raw_.clear();
+    rawPoints_.clear();
     for (int k = 0; k < count; ++k) {
         for (auto& b : bodies_) BeginSubStep(*b, k, count);
         const float subDt = dt / static_cast<float>(count);
@@ -88,8 +89,8 @@ void WorldState::CollectContacts(int subStep) {
         // Bullet's normal points from b towards a.
         ContactSample sample{ToVec3((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
                              ToVec3(aLow ? p.m_normalWorldOnB : -p.m_normalWorldOnB), p.getDistance()};
-        raw_.push_back({{low.serial, high.serial, trigger}, low.collider, high.collider, subStep,
-                        static_cast<std::uint32_t>(raw_.size()), sample});
+        raw_.push_back({{low.serial, high.serial, trigger}, static_cast<std::uint32_t>(rawPoints_.size())});
+        rawPoints_.push_back({low.collider, high.collider, subStep, sample});
     });
 }
 
@@ -101,12 +102,13 @@ void WorldState::GatherTouching() {
     for (std::size_t i = 0; i < raw_.size();) {
         std::size_t end = i;
         while (end < raw_.size() && raw_[end].key == raw_[i].key) ++end;
+        auto point = [&](std::size_t k) -> const RawPoint& { return rawPoints_[raw_[k].index]; };
         std::size_t last = end - 1;
-        while (last > i && raw_[last - 1].subStep == raw_[end - 1].subStep) --last;
-        TouchingPair pair{raw_[i].key, raw_[i].low, raw_[i].high, 0, 0};
+        while (last > i && point(last - 1).subStep == point(end - 1).subStep) --last;
+        TouchingPair pair{raw_[i].key, point(i).low, point(i).high, 0, 0};
         pair.contactsBegin = static_cast<std::uint32_t>(samples_.size());
         if (!pair.key.trigger)
-            for (std::size_t k = last; k < end; ++k) samples_.push_back(raw_[k].sample);
+            for (std::size_t k = last; k < end; ++k) samples_.push_back(point(k).sample);
         pair.contactsEnd = static_cast<std::uint32_t>(samples_.size());
         touching_.push_back(pair);
         i = end;

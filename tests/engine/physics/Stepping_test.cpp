@@ -86,6 +86,30 @@ TEST_F(PhysicsTest, CallbacksMayFlipTheSwitchButNotStepAgain) {
     EXPECT_EQ(ball->transform()->position().y, y);
 }
 
+// A body fast enough for sub-steps meets the floor in each of them; its collision holds the
+// points of the last one only: under the box where that sub-step found it, half a metre back.
+TEST_F(PhysicsTest, FastSlideReportsTheContactsOfTheLastSubStep) {
+    GameObject* floor = Object("floor", Vec3(0, -0.5f, 0));
+    Box(floor, Vec3(100, 1, 4));
+    GameObject* box = Object("box", Vec3(-20, 0.5f, 0));
+    Rigidbody* body = Body(box, false);
+    body->constraints(RigidbodyConstraints::FreezeRotation);
+    Box(box, Vec3(1));
+    ContactLog* log = Listen(box);
+    Physics::autoSimulation(false);
+    Simulate(3);
+    body->velocity(Vec3(240, 0, 0));  // 4 m in the step: eight sub-steps
+    log->collisions.clear();
+    Simulate(1);
+    ASSERT_EQ(log->collisions.size(), 1u);
+    const std::vector<ContactPoint>& points = log->collisions.front().contacts;
+    ASSERT_FALSE(points.empty());
+    EXPECT_LE(points.size(), 4u);
+    const float x = box->transform()->position().x;
+    EXPECT_GT(x, -17.0f);
+    for (const ContactPoint& p : points) EXPECT_NEAR(p.point.x, x - 0.5f, 0.55f);
+}
+
 TEST_F(PhysicsTest, SameInputsGiveTheSameRun) {
     auto run = [](std::vector<Heard>& heard, std::vector<Vec3>& rest) {
         PhysicsScene t;
