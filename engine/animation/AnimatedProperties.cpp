@@ -9,7 +9,17 @@ namespace engine {
 namespace {
 
 using Key = std::pair<std::string, std::string>;
-using Table = std::map<Key, AnimatedProperty, std::less<>>;
+using KeyView = std::pair<std::string_view, std::string_view>;
+
+// Looks names up without copying them into a key: clips bind every curve of every body.
+struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {k.first, k.second}; }
+    static KeyView View(const KeyView& k) { return k; }
+    template <class A, class B> bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+};
+
+using Table = std::map<Key, AnimatedProperty, KeyLess>;
 
 void AddTransformProperties(Table& table) {
     auto add = [&table](const char* name, TransformField field) {
@@ -42,7 +52,7 @@ void AnimatedProperties::Add(std::string componentType, std::string property, An
 
 const AnimatedProperty* AnimatedProperties::Find(std::string_view componentType, std::string_view property) {
     auto& table = Instance();
-    auto it = table.find(Key(componentType, property));
+    auto it = table.find(KeyView(componentType, property));
     return it == table.end() ? nullptr : &it->second;
 }
 

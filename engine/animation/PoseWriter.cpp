@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 struct PropertyName {
-    std::string name;
+    std::string_view name;
     int channel = 0;
 };
 
@@ -30,10 +30,10 @@ int ChannelOf(std::string_view suffix) {
 }
 
 // "localPosition.y" is channel 1 of "localPosition"; a name without a channel is channel 0.
-PropertyName Split(const std::string& property) {
+PropertyName Split(std::string_view property) {
     const auto dot = property.rfind('.');
-    if (dot == std::string::npos) return {property, 0};
-    const int channel = ChannelOf(std::string_view(property).substr(dot + 1));
+    if (dot == std::string_view::npos) return {property, 0};
+    const int channel = ChannelOf(property.substr(dot + 1));
     if (channel < 0) return {property, 0};
     return {property.substr(0, dot), channel};
 }
@@ -87,6 +87,7 @@ PoseWriter::Channel PoseWriter::Bind(const ClipCurve& curve, const std::string& 
 
 PoseWriter::ClipChannels PoseWriter::BindClip(const AnimationClip& clip) {
     ClipChannels bound;
+    bindings_.reserve(bindings_.size() + clip.curves.size());
     for (const ClipCurve& curve : clip.curves) {
         const Channel c = Bind(curve, clip.name());
         const auto driven = [&c](const ClipChannels::Driven& d) { return d.binding == c.binding; };
