@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/animation/EulerCache.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 
@@ -10,33 +9,26 @@ namespace engine {
 namespace {
 
 using Key = std::pair<std::string, std::string>;
-using Table = std::map<Key, AnimatedProperty, std::less<>>;
+using KeyView = std::pair<std::string_view, std::string_view>;
 
-void Store(const Vec3& v, float* out) {
-    out[0] = v.x;
-    out[1] = v.y;
-    out[2] = v.z;
-}
+// Looks names up without copying them into a key: clips bind every curve of every body.
+struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {k.first, k.second}; }
+    static KeyView View(const KeyView& k) { return k; }
+    template <class A, class B> bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+};
 
-Vec3 Load(const float* in) { return {in[0], in[1], in[2]}; }
+using Table = std::map<Key, AnimatedProperty, KeyLess>;
 
 void AddTransformProperties(Table& table) {
-    auto add = [&table](const char* name, Vec3 (*get)(const Transform&), void (*set)(Transform&, const Vec3&)) {
-        table[{"Transform", name}] = {3, [](const Component& c) { return dynamic_cast<const Transform*>(&c) != nullptr; },
-                                      [get](const Component& c, float* out) { Store(get(static_cast<const Transform&>(c)), out); },
-                                      [set](Component& c, const float* in) { set(static_cast<Transform&>(c), Load(in)); }};
+    auto add = [&table](const char* name, TransformField field) {
+        table[{"Transform", name}] = {
+            3, [](const Component& c) { return dynamic_cast<const Transform*>(&c) != nullptr; }, {}, {}, field};
     };
-    add("localPosition", [](const Transform& t) { return t.localPosition(); },
-        [](Transform& t, const Vec3& v) { t.localPosition(v); });
-    // Euler degrees, as designers key rotations. Set as Transform::localEulerAngles does, through
-    // the cache, as a crowd in step sets the same angles many times a frame.
-    add("localEulerAngles", [](const Transform& t) { return t.localEulerAngles(); },
-        [](Transform& t, const Vec3& v) {
-            thread_local EulerCache cache;
-            t.localRotation(cache.Rotation(v));
-        });
-    add("localScale", [](const Transform& t) { return t.localScale(); },
-        [](Transform& t, const Vec3& v) { t.localScale(v); });
+    add("localPosition", TransformField::Position);
+    add("localEulerAngles", TransformField::EulerAngles);  // degrees, as designers key rotations
+    add("localScale", TransformField::Scale);
 }
 
 Table& Instance() {
@@ -60,7 +52,7 @@ void AnimatedProperties::Add(std::string componentType, std::string property, An
 
 const AnimatedProperty* AnimatedProperties::Find(std::string_view componentType, std::string_view property) {
     auto& table = Instance();
-    auto it = table.find(Key(componentType, property));
+    auto it = table.find(KeyView(componentType, property));
     return it == table.end() ? nullptr : &it->second;
 }
 

@@ -11,11 +11,17 @@
 
 namespace engine {
 
+// A transform's own pose fields, which the pose writer reads and writes directly: a crowd
+// writes them thousands of times a frame.
+enum class TransformField { None, Position, EulerAngles, Scale };
+
 struct AnimatedProperty {
     int size = 1;  // channels, 1 to 4
     std::function<bool(const Component&)> accepts;
+    // Unset for the transform's fields.
     std::function<void(const Component&, float* out)> get;
     std::function<void(Component&, const float* in)> set;
+    TransformField transformField = TransformField::None;
 };
 
 class AnimatedProperties {

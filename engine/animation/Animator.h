@@ -54,7 +54,7 @@ private:
     };
     struct BoundClip {
         int clipId = 0;  // instance id of the clip
-        std::vector<PoseWriter::Channel> channels;
+        PoseWriter::ClipChannels channels;
         std::vector<int> parameters;  // per parameter curve; -1 drives nothing
     };
     struct Playback {

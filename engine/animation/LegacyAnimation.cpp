@@ -55,7 +55,7 @@ bool LegacyAnimation::IsPlaying(std::string_view clipName) const {
     return playing_ && playing_.get()->name() == clipName;
 }
 
-const std::vector<PoseWriter::Channel>& LegacyAnimation::ChannelsOf(const AnimationClip& which) {
+const PoseWriter::ClipChannels& LegacyAnimation::ChannelsOf(const AnimationClip& which) {
     for (const auto& [id, channels] : bound_)
         if (id == which.GetInstanceID()) return channels;
     if (bound_.empty()) pose_.Reset(gameObject());

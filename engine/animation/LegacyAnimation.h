@@ -37,12 +37,12 @@ protected:
 
 private:
     bool Start(AnimationClip* which);
-    const std::vector<PoseWriter::Channel>& ChannelsOf(const AnimationClip& which);
+    const PoseWriter::ClipChannels& ChannelsOf(const AnimationClip& which);
 
     Ref<AnimationClip> playing_;
     float time_ = 0;
     PoseWriter pose_;
-    std::vector<std::pair<int, std::vector<PoseWriter::Channel>>> bound_;  // by clip instance id
+    std::vector<std::pair<int, PoseWriter::ClipChannels>> bound_;  // by clip instance id
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/animation/PoseWriter.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/animation/AnimatedProperties.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/EulerCache.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -12,7 +14,7 @@ namespace engine {
 namespace {
 
 struct PropertyName {
-    std::string name;
+    std::string_view name;
     int channel = 0;
 };
 
@@ -28,10 +30,10 @@ int ChannelOf(std::string_view suffix) {
 }
 
 // "localPosition.y" is channel 1 of "localPosition"; a name without a channel is channel 0.
-PropertyName Split(const std::string& property) {
+PropertyName Split(std::string_view property) {
     const auto dot = property.rfind('.');
-    if (dot == std::string::npos) return {property, 0};
-    const int channel = ChannelOf(std::string_view(property).substr(dot + 1));
+    if (dot == std::string_view::npos) return {property, 0};
+    const int channel = ChannelOf(property.substr(dot + 1));
     if (channel < 0) return {property, 0};
     return {property.substr(0, dot), channel};
 }
@@ -41,6 +43,14 @@ GameObject* FindJoint(GameObject& root, const std::string& path) {
     Transform* t = root.transform()->Find(path);
     return t ? t->gameObject() : nullptr;
 }
+
+void Store(const Vec3& v, float* out) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+
+Vec3 Load(const float* in) { return {in[0], in[1], in[2]}; }
 
 Component* FindTarget(GameObject& joint, const AnimatedProperty& property) {
     for (const auto& c : joint.components())
@@ -75,14 +85,30 @@ PoseWriter::Channel PoseWriter::Bind(const ClipCurve& curve, const std::string& 
     return {FindOrAdd(*target, *property), split.channel};
 }
 
-std::vector<PoseWriter::Channel> PoseWriter::BindClip(const AnimationClip& clip) {
-    std::vector<Channel> channels;
-    for (const ClipCurve& curve : clip.curves) channels.push_back(Bind(curve, clip.name()));
-    return channels;
+PoseWriter::ClipChannels PoseWriter::BindClip(const AnimationClip& clip) {
+    ClipChannels bound;
+    bindings_.reserve(bindings_.size() + clip.curves.size());
+    for (const ClipCurve& curve : clip.curves) {
+        const Channel c = Bind(curve, clip.name());
+        const auto driven = [&c](const ClipChannels::Driven& d) { return d.binding == c.binding; };
+        if (c.binding >= 0 && std::none_of(bound.bindings.begin(), bound.bindings.end(), driven))
+            bound.bindings.push_back({c.binding, bound.curves.size()});
+        bound.curves.push_back(c);
+    }
+    return bound;
 }
 
-void PoseWriter::Sample(std::span<const float> values, const std::vector<Channel>& channels, float weight) {
-    for (std::size_t i = 0; i < channels.size() && i < values.size(); ++i) Blend(channels[i], values[i], weight);
+// Each driven pose is started once, before the curves blend into its channels.
+void PoseWriter::Sample(std::span<const float> values, const ClipChannels& clip, float weight) {
+    const std::size_t n = std::min(clip.curves.size(), values.size());
+    for (const ClipChannels::Driven& d : clip.bindings)
+        if (d.firstCurve < n && !bindings_[d.binding].touched) StartPose(bindings_[d.binding]);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Channel c = clip.curves[i];
+        if (c.binding < 0) continue;
+        float& slot = bindings_[c.binding].pose[c.index];
+        slot = weight >= 1 ? values[i] : slot + (values[i] - slot) * weight;
+    }
 }
 
 int PoseWriter::FindOrAdd(Component& target, const AnimatedProperty& property) {
@@ -91,7 +117,7 @@ int PoseWriter::FindOrAdd(Component& target, const AnimatedProperty& property) {
     Binding b;
     b.target = &target;
     b.property = &property;
-    b.transform = dynamic_cast<const Transform*>(&target);
+    b.transform = dynamic_cast<Transform*>(&target);
     bindings_.push_back(std::move(b));
     return static_cast<int>(bindings_.size()) - 1;
 }
@@ -99,24 +125,41 @@ int PoseWriter::FindOrAdd(Component& target, const AnimatedProperty& property) {
 // A pose starts from the property's present value. Where nobody changed it since the last write,
 // the values written then are used instead of read back, so Euler angles keep their own form.
 // A transform's stamp tells that without reading the value back (Euler angles are dear to read).
+// A destroyed target is left alone; Write skips it.
 void PoseWriter::StartPose(Binding& b) {
     b.touched = true;
+    if (!b.target) return;
     if (b.hasWritten && b.transform && b.transform->poseStamp() == b.stamp) {
         b.pose = b.written;
         return;
     }
     std::array<float, 4> now{};
-    b.property->get(*b.target.get(), now.data());
+    Read(b, now.data());
     b.pose = (b.hasWritten && !b.transform && now == b.readBack) ? b.written : now;
 }
 
-void PoseWriter::Blend(Channel channel, float value, float weight) {
-    if (channel.binding < 0) return;
-    Binding& b = bindings_[channel.binding];
-    if (!b.target) return;
-    if (!b.touched) StartPose(b);
-    float& slot = b.pose[channel.index];
-    slot = weight >= 1 ? value : slot + (value - slot) * weight;
+void PoseWriter::Read(const Binding& b, float* out) {
+    switch (b.property->transformField) {
+        case TransformField::Position: return Store(b.transform->localPosition(), out);
+        case TransformField::EulerAngles: return Store(b.transform->localEulerAngles(), out);
+        case TransformField::Scale: return Store(b.transform->localScale(), out);
+        case TransformField::None: return b.property->get(*b.target.get(), out);
+    }
+}
+
+// Euler angles turn into a rotation as Transform::localEulerAngles does, through the cache, as a
+// crowd in step sets the same angles many times a frame.
+void PoseWriter::Put(Binding& b) {
+    const float* in = b.pose.data();
+    switch (b.property->transformField) {
+        case TransformField::Position: return b.transform->localPosition(Load(in));
+        case TransformField::EulerAngles: {
+            thread_local EulerCache cache;
+            return b.transform->localRotation(cache.Rotation(Load(in)));
+        }
+        case TransformField::Scale: return b.transform->localScale(Load(in));
+        case TransformField::None: return b.property->set(*b.target.get(), in);
+    }
 }
 
 void PoseWriter::Write() {
@@ -124,9 +167,9 @@ void PoseWriter::Write() {
         if (!b.touched) continue;
         b.touched = false;
         if (!b.target) continue;
-        b.property->set(*b.target.get(), b.pose.data());
+        Put(b);
         b.written = b.pose;
-        if (!b.transform) b.property->get(*b.target.get(), b.readBack.data());
+        if (!b.transform) Read(b, b.readBack.data());
         b.hasWritten = b.writtenNow = true;
     }
     // Stamped once all are written, as several bindings may move one transform.

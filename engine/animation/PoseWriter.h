@@ -26,12 +26,21 @@ public:
         int index = 0;
     };
 
+    // A clip's curves bound below the root.
+    struct ClipChannels {
+        struct Driven {
+            int binding = 0;
+            std::size_t firstCurve = 0;
+        };
+        std::vector<Channel> curves;   // one per curve, in curve order
+        std::vector<Driven> bindings;  // the bindings they drive, each once
+    };
+
     void Reset(GameObject* root);
-    // One channel per curve of the clip, in curve order; a curve that fits nothing below the root
-    // is warned about, naming the clip, and drives nothing.
-    std::vector<Channel> BindClip(const AnimationClip& clip);
+    // A curve that fits nothing below the root is warned about, naming the clip, and drives nothing.
+    ClipChannels BindClip(const AnimationClip& clip);
     // Blends a clip's curve values (ClipSamples::Of, in curve order) into the pose (weight 1 replaces).
-    void Sample(std::span<const float> values, const std::vector<Channel>& channels, float weight);
+    void Sample(std::span<const float> values, const ClipChannels& clip, float weight);
     // Writes every property blended into since the last write.
     void Write();
 
@@ -41,7 +50,7 @@ private:
         const AnimatedProperty* property = nullptr;
         std::array<float, 4> pose{}, written{}, readBack{};
         // A transform target's stamp after the last write: unchanged, nobody moved it since.
-        const Transform* transform = nullptr;
+        Transform* transform = nullptr;
         std::uint64_t stamp = 0;
         bool touched = false;
         bool hasWritten = false;
@@ -49,9 +58,10 @@ private:
     };
 
     Channel Bind(const ClipCurve& curve, const std::string& clipName);
-    void Blend(Channel channel, float value, float weight);
     int FindOrAdd(Component& target, const AnimatedProperty& property);
     void StartPose(Binding& b);
+    static void Read(const Binding& b, float* out);
+    static void Put(Binding& b);
 
     Ref<GameObject> root_;
     std::vector<Binding> bindings_;

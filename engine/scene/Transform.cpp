@@ -161,13 +161,16 @@ Transform* Transform::GetChild(int index) const {
     return nullptr;
 }
 
-Transform* Transform::Find(const std::string& path) const {
-    auto slash = path.find('/');
-    std::string head = path.substr(0, slash);
+Transform* Transform::Find(const std::string& path) const { return FindPath(path); }
+
+// Views into the path, not copies: every body's animator finds its joints this way.
+Transform* Transform::FindPath(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
     for (Transform* c : children_) {
         if (!c->gameObject()->IsAlive() || c->gameObject()->name() != head) continue;
-        if (slash == std::string::npos) return c;
-        if (Transform* t = c->Find(path.substr(slash + 1))) return t;
+        if (slash == std::string_view::npos) return c;
+        if (Transform* t = c->FindPath(path.substr(slash + 1))) return t;
     }
     return nullptr;
 }

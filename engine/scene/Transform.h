@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object relative to its parent, and the object's place
 // among its siblings (the first sibling is drawn first).
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -94,6 +95,7 @@ private:
     void MarkDirty();
     void MarkWorldDirty();
     void UpdateWorld() const;
+    Transform* FindPath(std::string_view path) const;
     void Detach();
     void Attach(Transform* parent, int index);
 

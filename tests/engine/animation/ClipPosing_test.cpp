@@ -111,6 +111,29 @@ TEST(ClipPosing, AnimatorsOnOneClipPoseAsEachWouldAlone) {
     for (Transform* arm : {first, inStep, late}) ExpectNear(arm->localEulerAngles(), {45, 0, 0});
 }
 
+// A joint's binding outlives the joint: the clip goes on posing the rest and leaves the gone one alone.
+TEST(ClipPosing, AJointDestroyedWhileItsClipPlaysIsLeftAlone) {
+    testing_support::TempAssets assets;
+    assets.Write("Anim/Kick", R"({"type": "AnimationClip", "length": 1, "loop": true, "curves": [
+      {"path": "Leg", "property": "localEulerAngles.x", "curve": [[0, 0, 90, 90], [1, 90, 90, 90]]},
+      {"path": "Arm", "property": "localPosition.y", "curve": [[0, 0, 1, 1], [1, 1, 1, 1]]},
+      {"path": "Leg", "property": "localScale.y", "curve": [[0, 1, 1, 1], [1, 2, 1, 1]]}]})");
+    assets.Write("Anim/Kicker", R"({"type": "AnimatorController",
+      "layers": [{"states": [{"name": "Kick", "clip": {"asset": "Anim/Kick"}}]}]})");
+    Scene scene;
+    GameObject* root = scene.CreateGameObject("body");
+    GameObject* leg = scene.CreateGameObject("Leg", root->transform());
+    Transform* arm = scene.CreateGameObject("Arm", root->transform())->transform();
+    root->AddComponent<Animator>()->controller = Resources::Load<AnimatorController>("Anim/Kicker");
+    scene.Step(kDt);
+    scene.Step(kDt);
+    ExpectNear(arm->localPosition(), {0, 0.25f, 0});
+
+    DestroyImmediate(leg);
+    for (int i = 0; i < 2; ++i) scene.Step(kDt);
+    ExpectNear(arm->localPosition(), {0, 0.5f, 0});
+}
+
 TEST(ClipPosing, LegacyAnimationPlaysClipsOnTransformsAndRegisteredProperties) {
     testing_support::TempAssets assets;
     assets.Write("Anim/Appear", R"({"type": "AnimationClip", "length": 0.5, "curves": [
