@@ -11,7 +11,7 @@ const Quat& EulerCache::Rotation(const Vec3& degrees) {
     Entry& e = entries_[(h >> 40) % entries_.size()];
     if (!e.used || e.key != key) {
         e.key = key;
-        e.rotation = math::Euler(degrees);
+        e.rotation = glm::normalize(math::Euler(degrees));
         e.used = true;
     }
     return e.rotation;

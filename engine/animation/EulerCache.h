@@ -1,7 +1,8 @@
 #pragma once
 // Rotations of Euler angles met recently. Clips key joints in Euler degrees, and a crowd playing
 // one clip in step turns the same joints by the same angles in a frame, each converting them
-// again. A hit needs the very same angles, so the rotation is the one math::Euler gives.
+// again. A hit needs the very same angles, so the rotation is the one math::Euler gives, kept
+// normalised as a transform stores it (Transform::localRotationNormalized).
 #include <array>
 #include <cstdint>
 

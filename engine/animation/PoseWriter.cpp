@@ -155,7 +155,7 @@ void PoseWriter::Put(Binding& b) {
         case TransformField::Position: return b.transform->localPosition(Load(in));
         case TransformField::EulerAngles: {
             thread_local EulerCache cache;
-            return b.transform->localRotation(cache.Rotation(Load(in)));
+            return b.transform->localRotationNormalized(cache.Rotation(Load(in)));
         }
         case TransformField::Scale: return b.transform->localScale(Load(in));
         case TransformField::None: return b.property->set(*b.target.get(), in);

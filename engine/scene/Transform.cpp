@@ -56,8 +56,9 @@ void Transform::localPosition(const Vec3& v) {
     localPosition_ = v;
     MarkDirty();
 }
-void Transform::localRotation(const Quat& q) {
-    localRotation_ = glm::normalize(q);
+void Transform::localRotation(const Quat& q) { localRotationNormalized(glm::normalize(q)); }
+void Transform::localRotationNormalized(const Quat& unit) {
+    localRotation_ = unit;
     MarkDirty();
 }
 void Transform::localScale(const Vec3& v) {

@@ -26,6 +26,9 @@ public:
     void localPosition(const Vec3& v);
     const Quat& localRotation() const { return localRotation_; }
     void localRotation(const Quat& q);
+    // Keeps `unit` as given, for a rotation already normalised as localRotation normalises
+    // (glm::normalize): one worked out once and set on many transforms.
+    void localRotationNormalized(const Quat& unit);
     const Vec3& localScale() const { return localScale_; }
     void localScale(const Vec3& v);
     Vec3 localEulerAngles() const;

@@ -59,12 +59,14 @@ void WorldState::Remove(Collider& c) { structureChanged_ |= Unregister(c, &Colli
 
 void WorldState::Add(Rigidbody& b) {
     Register(bodies_, b, &BodyRecord::rigidbody, ++nextSerial_);
-    structureChanged_ = true;
+    structureChanged_ = bodiesChanged_ = true;
 }
-void WorldState::Remove(Rigidbody& b) { structureChanged_ |= Unregister(b, &BodyRecord::rigidbody); }
+void WorldState::Remove(Rigidbody& b) {
+    if (Unregister(b, &BodyRecord::rigidbody)) structureChanged_ = bodiesChanged_ = true;
+}
 
 void WorldState::Add(ConfigurableJoint& j) { Register(joints_, j, &JointRecord::joint, ++nextSerial_); }
-void WorldState::Remove(ConfigurableJoint& j) { Unregister(j, &JointRecord::joint); }
+void WorldState::Remove(ConfigurableJoint& j) { structureChanged_ |= Unregister(j, &JointRecord::joint); }
 
 bool WorldState::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance) {
     float length = glm::length(direction);

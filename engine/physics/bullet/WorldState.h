@@ -76,7 +76,8 @@ private:
     std::vector<BodyRecord*> writeOrder_;  // parents before children
     std::vector<ColliderRecord*> newStatics_;  // static colliders entering Bullet in this sync
     std::uint64_t nextSerial_ = 0;
-    bool structureChanged_ = true;
+    bool structureChanged_ = true;  // a component came or went
+    bool bodiesChanged_ = true;     // a body came or went: a collider may belong to another one now
     bool writeOrderChanged_ = true;
     Vec3 gravity_{0, -9.81f, 0};
     bool stepping_ = false;

@@ -73,10 +73,10 @@ void WorldState::Sync() {
     ResolveColliders();
     FollowBodies();
     ReleaseJoints();
-    DropRemoved();
+    if (structureChanged_) DropRemoved();
     BuildBodies();
     BuildJoints();
-    structureChanged_ = false;
+    structureChanged_ = bodiesChanged_ = false;
 }
 
 // Destroying counts at once: a destroyed component leaves the world before its OnDisable runs.
@@ -90,7 +90,7 @@ void WorldState::ReapDestroyed() {
 }
 
 // Which body each collider belongs to, its shape and its pose. Only a collider away from its
-// body's object can change body without a component coming or going: by being moved in the tree.
+// body's object can change body without a body coming or going: by being moved in the tree.
 void WorldState::ResolveColliders() {
     newStatics_.clear();
     for (auto& record : colliders_) {
@@ -104,7 +104,7 @@ void WorldState::ResolveColliders() {
         bool moved = chain != c.chainSeen || !c.posed;
         c.chainSeen = chain;
         BodyRecord* body = c.body;
-        if (structureChanged_ || (moved && !c.onBodyObject)) body = RecordOf(c.collider->attachedRigidbody());
+        if (bodiesChanged_ || (moved && !c.onBodyObject)) body = RecordOf(c.collider->attachedRigidbody());
         bool reshape = ShapeOutdated(c, moved);
         if (body != c.body || reshape || !c.posed) {
             Detach(c);

@@ -178,5 +178,25 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestColliderAsPlacedNow) {
     EXPECT_FALSE(Physics::Raycast(Vec3(0), Vec3(0), hit));
 }
 
+// A collider belongs to the nearest body above it as bodies come and go; a collider coming
+// elsewhere meanwhile leaves that as it is.
+TEST_F(PhysicsTest, CollidersJoinAndLeaveTheBodiesThatComeAndGoAboveThem) {
+    GameObject* holder = Object("holder", Vec3(0, 5, 0));
+    Box(Object("part", Vec3(0, 5, 0), holder->transform()), Vec3(1));
+    auto bodyHit = [] {
+        RaycastHit hit;
+        return Physics::Raycast(Vec3(0, 10, 0), Vec3(0, -1, 0), hit) ? hit.rigidbody : nullptr;
+    };
+    EXPECT_EQ(bodyHit(), nullptr);
+    Rigidbody* body = Body(holder, true);
+    EXPECT_EQ(bodyHit(), body);
+    Box(Object("other", Vec3(5, 0, 0)), Vec3(1));
+    EXPECT_EQ(bodyHit(), body);
+    body->enabled(false);
+    EXPECT_EQ(bodyHit(), nullptr);
+    body->enabled(true);
+    EXPECT_EQ(bodyHit(), body);
+}
+
 }  // namespace
 }  // namespace engine::physics_test
