@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/core/FloatBits.h"
 #include "engine/reflect/CurveField.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -13,6 +15,22 @@ ENGINE_REGISTER_TYPE(engine::AnimationClip, "AnimationClip")
 
 namespace {
 constexpr float kShortest = 1e-4f;
+
+// A crowd in step wraps the very same time many times a frame; fmod is dear next to a compare.
+float Wrap(float time, float length) {
+    struct Last {
+        std::uint32_t time = 0, length = 0;
+        float wrapped = 0;
+        bool set = false;
+    };
+    thread_local Last last;
+    const std::uint32_t timeBits = FloatBits(time), lengthBits = FloatBits(length);
+    if (!last.set || last.time != timeBits || last.length != lengthBits) {
+        const float t = std::fmod(time, length);
+        last = {timeBits, lengthBits, t < 0 ? t + length : t, true};
+    }
+    return last.wrapped;
+}
 
 float LastKeyTime(const AnimationClip& clip) {
     float last = 0;
@@ -54,9 +72,7 @@ float AnimationClip::Length() const { return std::max(length, kShortest); }
 
 float AnimationClip::LocalTime(float time, bool looping) const {
     const float l = Length();
-    if (!looping) return std::clamp(time, 0.0f, l);
-    float t = std::fmod(time, l);
-    return t < 0 ? t + l : t;
+    return looping ? Wrap(time, l) : std::clamp(time, 0.0f, l);
 }
 
 }  // namespace engine

@@ -118,28 +118,26 @@ int PoseWriter::FindOrAdd(Component& target, const AnimatedProperty& property) {
     b.target = &target;
     b.property = &property;
     b.transform = dynamic_cast<Transform*>(&target);
+    b.field = property.transformField;
     bindings_.push_back(std::move(b));
     return static_cast<int>(bindings_.size()) - 1;
 }
 
 // A pose starts from the property's present value. Where nobody changed it since the last write,
-// the values written then are used instead of read back, so Euler angles keep their own form.
-// A transform's stamp tells that without reading the value back (Euler angles are dear to read).
-// A destroyed target is left alone; Write skips it.
+// the values written then (still in the pose) are used instead of read back, so Euler angles keep
+// their own form. A transform's stamp tells that without reading the value back (Euler angles
+// are dear to read). A destroyed target is left alone; Write skips it.
 void PoseWriter::StartPose(Binding& b) {
     b.touched = true;
     if (!b.target) return;
-    if (b.hasWritten && b.transform && b.transform->poseStamp() == b.stamp) {
-        b.pose = b.written;
-        return;
-    }
+    if (b.hasWritten && b.transform && b.transform->poseStamp() == b.stamp) return;
     std::array<float, 4> now{};
     Read(b, now.data());
-    b.pose = (b.hasWritten && !b.transform && now == b.readBack) ? b.written : now;
+    if (!(b.hasWritten && !b.transform && now == b.readBack)) b.pose = now;
 }
 
 void PoseWriter::Read(const Binding& b, float* out) {
-    switch (b.property->transformField) {
+    switch (b.field) {
         case TransformField::Position: return Store(b.transform->localPosition(), out);
         case TransformField::EulerAngles: return Store(b.transform->localEulerAngles(), out);
         case TransformField::Scale: return Store(b.transform->localScale(), out);
@@ -151,7 +149,7 @@ void PoseWriter::Read(const Binding& b, float* out) {
 // crowd in step sets the same angles many times a frame.
 void PoseWriter::Put(Binding& b) {
     const float* in = b.pose.data();
-    switch (b.property->transformField) {
+    switch (b.field) {
         case TransformField::Position: return b.transform->localPosition(Load(in));
         case TransformField::EulerAngles: {
             thread_local EulerCache cache;
@@ -168,15 +166,15 @@ void PoseWriter::Write() {
         b.touched = false;
         if (!b.target) continue;
         Put(b);
-        b.written = b.pose;
-        if (!b.transform) Read(b, b.readBack.data());
-        b.hasWritten = b.writtenNow = true;
+        b.hasWritten = true;
+        if (b.transform) b.writtenNow = true;
+        else Read(b, b.readBack.data());
     }
     // Stamped once all are written, as several bindings may move one transform.
     for (Binding& b : bindings_) {
         if (!b.writtenNow) continue;
         b.writtenNow = false;
-        if (b.transform && b.target) b.stamp = b.transform->poseStamp();
+        if (b.target) b.stamp = b.transform->poseStamp();
     }
 }
 

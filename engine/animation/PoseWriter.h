@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimatedProperties.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
-struct AnimatedProperty;
 class AnimationClip;
 struct ClipCurve;
 class Component;
@@ -48,7 +48,10 @@ private:
     struct Binding {
         Ref<Component> target;
         const AnimatedProperty* property = nullptr;
-        std::array<float, 4> pose{}, written{}, readBack{};
+        TransformField field = TransformField::None;
+        // Blended into each frame; between frames it holds what was written last.
+        std::array<float, 4> pose{};
+        std::array<float, 4> readBack{};  // a property of another component, read after the write
         // A transform target's stamp after the last write: unchanged, nobody moved it since.
         Transform* transform = nullptr;
         std::uint64_t stamp = 0;

@@ -64,11 +64,11 @@ private:
 template <class StillThere>
 const std::vector<ContactEvent>& ContactTracker::Update(const std::vector<TouchingPair>& touching,
                                                         StillThere&& stillThere) {
+    // The lists keep their room from step to step; reserving an exact size here would take new
+    // room on every step the pair count grows.
     next_.clear();
     ended_.clear();
     events_.clear();
-    next_.reserve(tracked_.size() + touching.size());
-    ended_.reserve(tracked_.size());
     std::size_t i = 0, j = 0;
     while (i < tracked_.size() || j < touching.size()) {
         if (j == touching.size() || (i < tracked_.size() && tracked_[i].key < touching[j].key)) {

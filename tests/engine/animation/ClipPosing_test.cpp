@@ -111,6 +111,34 @@ TEST(ClipPosing, AnimatorsOnOneClipPoseAsEachWouldAlone) {
     for (Transform* arm : {first, inStep, late}) ExpectNear(arm->localEulerAngles(), {45, 0, 0});
 }
 
+// The pose of a frame starts from what the property holds: a change made by game code between two
+// frames stays on the channels the clip does not key, on a transform and on another component.
+TEST(ClipPosing, ChangesMadeBetweenFramesStayOnUnkeyedChannels) {
+    testing_support::TempAssets assets;
+    assets.Write("Anim/Nod", R"({"type": "AnimationClip", "length": 1, "loop": true, "curves": [
+      {"path": "Head", "property": "localEulerAngles.x", "curve": [[0, 0, 40, 40], [1, 40, 40, 40]]},
+      {"path": "Head", "component": "Tint", "property": "color.a", "curve": [[0, 0, 1, 1], [1, 1, 1, 1]]}]})");
+    assets.Write("Anim/Nodder", R"({"type": "AnimatorController",
+      "layers": [{"states": [{"name": "Nod", "clip": {"asset": "Anim/Nod"}}]}]})");
+    Scene scene;
+    GameObject* root = scene.CreateGameObject("body");
+    GameObject* head = scene.CreateGameObject("Head", root->transform());
+    auto* tint = head->AddComponent<Tint>();
+    root->AddComponent<Animator>()->controller = Resources::Load<AnimatorController>("Anim/Nodder");
+    for (int i = 0; i < 2; ++i) scene.Step(kDt);
+    ExpectNear(head->transform()->localEulerAngles(), {10, 0, 0});
+
+    head->transform()->localEulerAngles({10, 25, 0});
+    tint->color.g = 0.5f;
+    scene.Step(kDt);
+    ExpectNear(head->transform()->localEulerAngles(), {15, 25, 0});
+    EXPECT_FLOAT_EQ(tint->color.g, 0.5f);
+    EXPECT_NEAR(tint->color.a, 0.375f, 1e-4f);
+    scene.Step(kDt);
+    ExpectNear(head->transform()->localEulerAngles(), {20, 25, 0});
+    EXPECT_FLOAT_EQ(tint->color.g, 0.5f);
+}
+
 // A joint's binding outlives the joint: the clip goes on posing the rest and leaves the gone one alone.
 TEST(ClipPosing, AJointDestroyedWhileItsClipPlaysIsLeftAlone) {
     testing_support::TempAssets assets;
