@@ -36,8 +36,16 @@ struct Side {
 
     bool offset() const { return part && part->reach > 0; }
     const btCollisionShape& shape() const { return *object->getCollisionShape(); }
-    // The frame of that compound, or the object's own.
-    btTransform frame() const { return offset() ? object->getWorldTransform() * part->frameInverse : object->getWorldTransform(); }
+    // The frame of that compound, or the object's own, and its inverse: worked out once per Bullet
+    // step for all of the part's pairs.
+    const Part& Framed(std::uint64_t pass) const {
+        if (part->framePass != pass) {
+            part->worldFrame = offset() ? object->getWorldTransform() * part->frameInverse : object->getWorldTransform();
+            part->worldFrameInverse = part->worldFrame.inverse();
+            part->framePass = pass;
+        }
+        return *part;
+    }
     void WorldBox(std::uint64_t pass, btVector3& low, btVector3& high) const {
         if (!part) return shape().getAabb(object->getWorldTransform(), low, high);
         if (part->boxPass != pass) {
@@ -76,12 +84,12 @@ bool Unturned(const btTransform& t) { return t.getBasis() == btMatrix3x3::getIde
 
 // Unturned, the boxes in the compound's frame are the world boxes moved: that test is the one
 // already made.
-bool BoxesMeetInFrame(const Side& a, const Side& b) {
+bool BoxesMeetInFrame(const Side& a, const Side& b, std::uint64_t pass) {
     if (Unturned(a.object->getWorldTransform()) && Unturned(a.part->frame) && Unturned(b.object->getWorldTransform()) &&
         (!b.offset() || Unturned(b.part->frame)))
         return true;
     btVector3 lowB, highB;
-    const btTransform toA = a.frame().inverse() * b.frame();
+    const btTransform toA = a.Framed(pass).worldFrameInverse * (b.part ? b.Framed(pass).worldFrame : b.object->getWorldTransform());
     if (b.offset())
         btTransformAabb(b.part->childLow, b.part->childHigh, 0, toA, lowB, highB);
     else
@@ -118,8 +126,9 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     if (!a.offset() || b.shape().isCompound() || !dispatcher.needsCollision(a.object, b.object))
         return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     if (pair.m_algorithm) RefreshContacts(*pair.m_algorithm);
-    if (!BoxesMeetInWorld(a, b, static_cast<Dispatcher&>(dispatcher).pass)) return Forget(pair, dispatcher);
-    if (BoxesMeetInFrame(a, b)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    const std::uint64_t pass = static_cast<Dispatcher&>(dispatcher).pass;
+    if (!BoxesMeetInWorld(a, b, pass)) return Forget(pair, dispatcher);
+    if (BoxesMeetInFrame(a, b, pass)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 }  // namespace

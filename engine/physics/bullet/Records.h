@@ -37,10 +37,14 @@ struct Part {
     btTransform frameInverse = btTransform::getIdentity().inverse();
     btVector3 childLow{0, 0, 0};
     btVector3 childHigh{0, 0, 0};
-    // The shape's box in the world as of Bullet step `boxPass`, shared by all of its pairs.
+    // The shape's box in the world as of Bullet step `boxPass`, shared by all of its pairs; the
+    // same for the frame its pairs are tested in and that frame's inverse.
     mutable std::uint64_t boxPass = 0;
     mutable btVector3 boxLow{0, 0, 0};
     mutable btVector3 boxHigh{0, 0, 0};
+    mutable std::uint64_t framePass = 0;
+    mutable btTransform worldFrame = btTransform::getIdentity();
+    mutable btTransform worldFrameInverse = btTransform::getIdentity();
 
     ColliderRecord* At(int childIndex) const {
         if (childIndex < 0) return colliders.empty() ? nullptr : colliders.front();

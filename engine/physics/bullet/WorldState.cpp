@@ -66,7 +66,7 @@ void WorldState::Remove(Rigidbody& b) {
 }
 
 void WorldState::Add(ConfigurableJoint& j) { Register(joints_, j, &JointRecord::joint, ++nextSerial_); }
-void WorldState::Remove(ConfigurableJoint& j) { structureChanged_ |= Unregister(j, &JointRecord::joint); }
+void WorldState::Remove(ConfigurableJoint& j) { Unregister(j, &JointRecord::joint); }
 
 bool WorldState::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance) {
     float length = glm::length(direction);

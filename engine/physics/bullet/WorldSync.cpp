@@ -73,7 +73,7 @@ void WorldState::Sync() {
     ResolveColliders();
     FollowBodies();
     ReleaseJoints();
-    if (structureChanged_) DropRemoved();
+    DropRemoved();
     BuildBodies();
     BuildJoints();
     structureChanged_ = bodiesChanged_ = false;
@@ -191,14 +191,16 @@ void WorldState::ReleaseJoints() {
     }
 }
 
+// Colliders and bodies leave only with a change of structure; the few joints are looked at always.
 void WorldState::DropRemoved() {
+    std::erase_if(joints_, [](const auto& j) { return !j->joint; });
+    if (!structureChanged_) return;
     for (auto& c : colliders_)
         if (!c->collider) Detach(*c);
     std::erase_if(colliders_, [](const auto& c) { return !c->collider; });
     for (auto& b : bodies_)
         if (!b->rigidbody) RemoveBody(*b, bullet_);
     writeOrderChanged_ |= std::erase_if(bodies_, [](const auto& b) { return !b->rigidbody; }) > 0;
-    std::erase_if(joints_, [](const auto& j) { return !j->joint; });
 }
 
 void WorldState::BuildBodies() {
