@@ -98,6 +98,34 @@ PoseWriter::ClipChannels PoseWriter::BindClip(const AnimationClip& clip) {
     return bound;
 }
 
+// A pose starts from the property's present value. Where nobody changed it since the last write,
+// the values written then (still in the pose) are used instead of read back, so Euler angles keep
+// their own form. A transform's stamp tells that without reading the value back (Euler angles
+// are dear to read). A destroyed target is left alone; Write skips it.
+inline void PoseWriter::StartPose(Binding& b) {
+    b.touched = true;
+    if (!b.target) return;
+    if (b.hasWritten && b.transform && b.transform->poseStamp() == b.stamp) return;
+    std::array<float, 4> now{};
+    Read(b, now.data());
+    if (!(b.hasWritten && !b.transform && now == b.readBack)) b.pose = now;
+}
+
+// Euler angles turn into a rotation as Transform::localEulerAngles does, through the cache, as a
+// crowd in step sets the same angles many times a frame.
+inline void PoseWriter::Put(Binding& b) {
+    const float* in = b.pose.data();
+    switch (b.field) {
+        case TransformField::Position: return b.transform->localPosition(Load(in));
+        case TransformField::EulerAngles: {
+            thread_local EulerCache cache;
+            return b.transform->localRotationNormalized(cache.Rotation(Load(in)));
+        }
+        case TransformField::Scale: return b.transform->localScale(Load(in));
+        case TransformField::None: return b.property->set(*b.target.get(), in);
+    }
+}
+
 // Each driven pose is started once, before the curves blend into its channels.
 void PoseWriter::Sample(std::span<const float> values, const ClipChannels& clip, float weight) {
     const std::size_t n = std::min(clip.curves.size(), values.size());
@@ -123,40 +151,12 @@ int PoseWriter::FindOrAdd(Component& target, const AnimatedProperty& property) {
     return static_cast<int>(bindings_.size()) - 1;
 }
 
-// A pose starts from the property's present value. Where nobody changed it since the last write,
-// the values written then (still in the pose) are used instead of read back, so Euler angles keep
-// their own form. A transform's stamp tells that without reading the value back (Euler angles
-// are dear to read). A destroyed target is left alone; Write skips it.
-void PoseWriter::StartPose(Binding& b) {
-    b.touched = true;
-    if (!b.target) return;
-    if (b.hasWritten && b.transform && b.transform->poseStamp() == b.stamp) return;
-    std::array<float, 4> now{};
-    Read(b, now.data());
-    if (!(b.hasWritten && !b.transform && now == b.readBack)) b.pose = now;
-}
-
 void PoseWriter::Read(const Binding& b, float* out) {
     switch (b.field) {
         case TransformField::Position: return Store(b.transform->localPosition(), out);
         case TransformField::EulerAngles: return Store(b.transform->localEulerAngles(), out);
         case TransformField::Scale: return Store(b.transform->localScale(), out);
         case TransformField::None: return b.property->get(*b.target.get(), out);
-    }
-}
-
-// Euler angles turn into a rotation as Transform::localEulerAngles does, through the cache, as a
-// crowd in step sets the same angles many times a frame.
-void PoseWriter::Put(Binding& b) {
-    const float* in = b.pose.data();
-    switch (b.field) {
-        case TransformField::Position: return b.transform->localPosition(Load(in));
-        case TransformField::EulerAngles: {
-            thread_local EulerCache cache;
-            return b.transform->localRotationNormalized(cache.Rotation(Load(in)));
-        }
-        case TransformField::Scale: return b.transform->localScale(Load(in));
-        case TransformField::None: return b.property->set(*b.target.get(), in);
     }
 }
 
