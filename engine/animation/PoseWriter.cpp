@@ -60,18 +60,45 @@ Component* FindTarget(GameObject& joint, const AnimatedProperty& property) {
 
 }  // namespace
 
+// The last property and joint found while binding a clip: its curves mostly drive one property,
+// and a joint's channels follow one another.
+struct PoseWriter::Lookup {
+    std::string_view component, name, path;
+    const AnimatedProperty* property = nullptr;
+    GameObject* joint = nullptr;
+    bool hasProperty = false, hasJoint = false;
+
+    const AnimatedProperty* Property(std::string_view c, std::string_view n) {
+        if (!hasProperty || c != component || n != name) {
+            component = c;
+            name = n;
+            property = AnimatedProperties::Find(c, n);
+            hasProperty = true;
+        }
+        return property;
+    }
+    GameObject* Joint(GameObject& root, const std::string& p) {
+        if (!hasJoint || p != path) {
+            path = p;
+            joint = FindJoint(root, p);
+            hasJoint = true;
+        }
+        return joint;
+    }
+};
+
 void PoseWriter::Reset(GameObject* root) {
     root_ = root;
     bindings_.clear();
 }
 
-PoseWriter::Channel PoseWriter::Bind(const ClipCurve& curve, const std::string& clipName) {
+PoseWriter::Channel PoseWriter::Bind(const ClipCurve& curve, const std::string& clipName, Lookup& lookup) {
     GameObject* root = root_.get();
     if (!root) return {};
     const PropertyName split = Split(curve.property);
-    const AnimatedProperty* property = AnimatedProperties::Find(curve.component, split.name);
+    const AnimatedProperty* property = lookup.Property(curve.component, split.name);
     const char* problem = nullptr;
-    GameObject* joint = FindJoint(*root, curve.path);
+    GameObject* joint = lookup.Joint(*root, curve.path);
     Component* target = nullptr;
     if (!property) problem = "no such animated property";
     else if (split.channel >= property->size) problem = "the property has no such channel";
@@ -88,8 +115,9 @@ PoseWriter::Channel PoseWriter::Bind(const ClipCurve& curve, const std::string& 
 PoseWriter::ClipChannels PoseWriter::BindClip(const AnimationClip& clip) {
     ClipChannels bound;
     bindings_.reserve(bindings_.size() + clip.curves.size());
+    Lookup lookup;
     for (const ClipCurve& curve : clip.curves) {
-        const Channel c = Bind(curve, clip.name());
+        const Channel c = Bind(curve, clip.name(), lookup);
         const auto driven = [&c](const ClipChannels::Driven& d) { return d.binding == c.binding; };
         if (c.binding >= 0 && std::none_of(bound.bindings.begin(), bound.bindings.end(), driven))
             bound.bindings.push_back({c.binding, bound.curves.size()});

@@ -60,7 +60,8 @@ private:
         bool writtenNow = false;
     };
 
-    Channel Bind(const ClipCurve& curve, const std::string& clipName);
+    struct Lookup;
+    Channel Bind(const ClipCurve& curve, const std::string& clipName, Lookup& lookup);
     int FindOrAdd(Component& target, const AnimatedProperty& property);
     void StartPose(Binding& b);
     static void Read(const Binding& b, float* out);
