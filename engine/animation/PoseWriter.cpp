@@ -90,6 +90,7 @@ struct PoseWriter::Lookup {
 void PoseWriter::Reset(GameObject* root) {
     root_ = root;
     bindings_.clear();
+    sharedTransforms_ = false;
 }
 
 PoseWriter::Channel PoseWriter::Bind(const ClipCurve& curve, const std::string& clipName, Lookup& lookup) {
@@ -175,6 +176,8 @@ int PoseWriter::FindOrAdd(Component& target, const AnimatedProperty& property) {
     b.property = &property;
     b.transform = dynamic_cast<Transform*>(&target);
     b.field = property.transformField;
+    const auto onIt = [&b](const Binding& other) { return other.transform == b.transform; };
+    if (b.transform && std::any_of(bindings_.begin(), bindings_.end(), onIt)) sharedTransforms_ = true;
     bindings_.push_back(std::move(b));
     return static_cast<int>(bindings_.size()) - 1;
 }
@@ -195,10 +198,12 @@ void PoseWriter::Write() {
         if (!b.target) continue;
         Put(b);
         b.hasWritten = true;
-        if (b.transform) b.writtenNow = true;
-        else Read(b, b.readBack.data());
+        if (!b.transform) Read(b, b.readBack.data());
+        else if (sharedTransforms_) b.writtenNow = true;
+        else b.stamp = b.transform->poseStamp();
     }
-    // Stamped once all are written, as several bindings may move one transform.
+    if (!sharedTransforms_) return;
+    // Stamped once all are written, as several bindings move one transform.
     for (Binding& b : bindings_) {
         if (!b.writtenNow) continue;
         b.writtenNow = false;

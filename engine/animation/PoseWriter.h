@@ -69,6 +69,7 @@ private:
 
     Ref<GameObject> root_;
     std::vector<Binding> bindings_;
+    bool sharedTransforms_ = false;  // some transform has two bindings (position and rotation)
 };
 
 }  // namespace engine
