@@ -195,6 +195,25 @@ void Animator::StepLayer(const AnimatorLayer& layer, Playback& p, float step) {
     }
 }
 
+inline bool Animator::Holds(const AnimatorCondition& c) const {
+    const Value& v = values_[c.parameterIndex];
+    const bool isFloat = active_->parameters[c.parameterIndex].type == AnimatorParameterType::Float;
+    switch (c.mode) {
+        case ConditionMode::If: return v.b;
+        case ConditionMode::IfNot: return !v.b;
+        case ConditionMode::Greater: return isFloat ? v.f > c.threshold : v.i > c.threshold;
+        case ConditionMode::Less: return isFloat ? v.f < c.threshold : v.i < c.threshold;
+        case ConditionMode::Equals: return v.i == static_cast<int>(std::lround(c.threshold));
+    }
+    return false;
+}
+
+inline bool Animator::Passes(const AnimatorTransition& t, bool looping, float before, float after) const {
+    if (t.target < 0) return false;
+    if (t.hasExitTime && !ExitReached(before, after, t.exitTime, looping)) return false;
+    return std::all_of(t.conditions.begin(), t.conditions.end(), [this](const AnimatorCondition& c) { return Holds(c); });
+}
+
 const AnimatorTransition* Animator::FindTransition(const AnimatorLayer& layer, const Playback& p, float before,
                                                    float after) const {
     const AnimatorState& current = layer.states[p.state];
@@ -206,25 +225,6 @@ const AnimatorTransition* Animator::FindTransition(const AnimatorLayer& layer, c
     for (const AnimatorTransition& t : current.transitions)
         if (Passes(t, looping, before, after)) return &t;
     return nullptr;
-}
-
-bool Animator::Passes(const AnimatorTransition& t, bool looping, float before, float after) const {
-    if (t.target < 0) return false;
-    if (t.hasExitTime && !ExitReached(before, after, t.exitTime, looping)) return false;
-    return std::all_of(t.conditions.begin(), t.conditions.end(), [this](const AnimatorCondition& c) { return Holds(c); });
-}
-
-bool Animator::Holds(const AnimatorCondition& c) const {
-    const Value& v = values_[c.parameterIndex];
-    const bool isFloat = active_->parameters[c.parameterIndex].type == AnimatorParameterType::Float;
-    switch (c.mode) {
-        case ConditionMode::If: return v.b;
-        case ConditionMode::IfNot: return !v.b;
-        case ConditionMode::Greater: return isFloat ? v.f > c.threshold : v.i > c.threshold;
-        case ConditionMode::Less: return isFloat ? v.f < c.threshold : v.i < c.threshold;
-        case ConditionMode::Equals: return v.i == static_cast<int>(std::lround(c.threshold));
-    }
-    return false;
 }
 
 void Animator::Consume(const AnimatorTransition& t) {

@@ -53,13 +53,6 @@ void AnimatorState::Reflect(Reflector& r) {
     r.Field("transitions", transitions);
 }
 
-bool AnimatorState::Looping() const {
-    if (loop == StateLoop::FromClip) return clip && clip->loop;
-    return loop == StateLoop::Loop;
-}
-
-float AnimatorState::Length() const { return clip ? clip->Length() : 1.0f; }
-
 void AnimatorLayer::Reflect(Reflector& r) {
     r.Field("name", name);
     r.Field("defaultState", defaultState);

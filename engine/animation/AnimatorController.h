@@ -64,9 +64,13 @@ struct AnimatorState {
     std::vector<AnimatorTransition> transitions;
     void Reflect(Reflector& r);
 
-    bool Looping() const;
+    // Inline: every animator asks each frame.
+    bool Looping() const {
+        if (loop == StateLoop::FromClip) return clip && clip->loop;
+        return loop == StateLoop::Loop;
+    }
     // Seconds of one play; a state without a clip lasts one second.
-    float Length() const;
+    float Length() const { return clip ? clip->Length() : 1.0f; }
 };
 
 struct AnimatorLayer {

@@ -60,18 +60,46 @@ Component* FindTarget(GameObject& joint, const AnimatedProperty& property) {
 
 }  // namespace
 
+// The last property and joint found while binding a clip: its curves mostly drive one property,
+// and a joint's channels follow one another.
+struct PoseWriter::Lookup {
+    std::string_view component, name, path;
+    const AnimatedProperty* property = nullptr;
+    GameObject* joint = nullptr;
+    bool hasProperty = false, hasJoint = false;
+
+    const AnimatedProperty* Property(std::string_view c, std::string_view n) {
+        if (!hasProperty || c != component || n != name) {
+            component = c;
+            name = n;
+            property = AnimatedProperties::Find(c, n);
+            hasProperty = true;
+        }
+        return property;
+    }
+    GameObject* Joint(GameObject& root, const std::string& p) {
+        if (!hasJoint || p != path) {
+            path = p;
+            joint = FindJoint(root, p);
+            hasJoint = true;
+        }
+        return joint;
+    }
+};
+
 void PoseWriter::Reset(GameObject* root) {
     root_ = root;
     bindings_.clear();
+    sharedTransforms_ = false;
 }
 
-PoseWriter::Channel PoseWriter::Bind(const ClipCurve& curve, const std::string& clipName) {
+PoseWriter::Channel PoseWriter::Bind(const ClipCurve& curve, const std::string& clipName, Lookup& lookup) {
     GameObject* root = root_.get();
     if (!root) return {};
     const PropertyName split = Split(curve.property);
-    const AnimatedProperty* property = AnimatedProperties::Find(curve.component, split.name);
+    const AnimatedProperty* property = lookup.Property(curve.component, split.name);
     const char* problem = nullptr;
-    GameObject* joint = FindJoint(*root, curve.path);
+    GameObject* joint = lookup.Joint(*root, curve.path);
     Component* target = nullptr;
     if (!property) problem = "no such animated property";
     else if (split.channel >= property->size) problem = "the property has no such channel";
@@ -88,14 +116,43 @@ PoseWriter::Channel PoseWriter::Bind(const ClipCurve& curve, const std::string& 
 PoseWriter::ClipChannels PoseWriter::BindClip(const AnimationClip& clip) {
     ClipChannels bound;
     bindings_.reserve(bindings_.size() + clip.curves.size());
+    Lookup lookup;
     for (const ClipCurve& curve : clip.curves) {
-        const Channel c = Bind(curve, clip.name());
+        const Channel c = Bind(curve, clip.name(), lookup);
         const auto driven = [&c](const ClipChannels::Driven& d) { return d.binding == c.binding; };
         if (c.binding >= 0 && std::none_of(bound.bindings.begin(), bound.bindings.end(), driven))
             bound.bindings.push_back({c.binding, bound.curves.size()});
         bound.curves.push_back(c);
     }
     return bound;
+}
+
+// A pose starts from the property's present value. Where nobody changed it since the last write,
+// the values written then (still in the pose) are used instead of read back, so Euler angles keep
+// their own form. A transform's stamp tells that without reading the value back (Euler angles
+// are dear to read). A destroyed target is left alone; Write skips it.
+inline void PoseWriter::StartPose(Binding& b) {
+    b.touched = true;
+    if (!b.target) return;
+    if (b.hasWritten && b.transform && b.transform->poseStamp() == b.stamp) return;
+    std::array<float, 4> now{};
+    Read(b, now.data());
+    if (!(b.hasWritten && !b.transform && now == b.readBack)) b.pose = now;
+}
+
+// Euler angles turn into a rotation as Transform::localEulerAngles does, through the cache, as a
+// crowd in step sets the same angles many times a frame.
+inline void PoseWriter::Put(Binding& b) {
+    const float* in = b.pose.data();
+    switch (b.field) {
+        case TransformField::Position: return b.transform->localPosition(Load(in));
+        case TransformField::EulerAngles: {
+            thread_local EulerCache cache;
+            return b.transform->localRotationNormalized(cache.Rotation(Load(in)));
+        }
+        case TransformField::Scale: return b.transform->localScale(Load(in));
+        case TransformField::None: return b.property->set(*b.target.get(), in);
+    }
 }
 
 // Each driven pose is started once, before the curves blend into its channels.
@@ -119,21 +176,10 @@ int PoseWriter::FindOrAdd(Component& target, const AnimatedProperty& property) {
     b.property = &property;
     b.transform = dynamic_cast<Transform*>(&target);
     b.field = property.transformField;
+    const auto onIt = [&b](const Binding& other) { return other.transform == b.transform; };
+    if (b.transform && std::any_of(bindings_.begin(), bindings_.end(), onIt)) sharedTransforms_ = true;
     bindings_.push_back(std::move(b));
     return static_cast<int>(bindings_.size()) - 1;
-}
-
-// A pose starts from the property's present value. Where nobody changed it since the last write,
-// the values written then (still in the pose) are used instead of read back, so Euler angles keep
-// their own form. A transform's stamp tells that without reading the value back (Euler angles
-// are dear to read). A destroyed target is left alone; Write skips it.
-void PoseWriter::StartPose(Binding& b) {
-    b.touched = true;
-    if (!b.target) return;
-    if (b.hasWritten && b.transform && b.transform->poseStamp() == b.stamp) return;
-    std::array<float, 4> now{};
-    Read(b, now.data());
-    if (!(b.hasWritten && !b.transform && now == b.readBack)) b.pose = now;
 }
 
 void PoseWriter::Read(const Binding& b, float* out) {
@@ -145,21 +191,6 @@ void PoseWriter::Read(const Binding& b, float* out) {
     }
 }
 
-// Euler angles turn into a rotation as Transform::localEulerAngles does, through the cache, as a
-// crowd in step sets the same angles many times a frame.
-void PoseWriter::Put(Binding& b) {
-    const float* in = b.pose.data();
-    switch (b.field) {
-        case TransformField::Position: return b.transform->localPosition(Load(in));
-        case TransformField::EulerAngles: {
-            thread_local EulerCache cache;
-            return b.transform->localRotationNormalized(cache.Rotation(Load(in)));
-        }
-        case TransformField::Scale: return b.transform->localScale(Load(in));
-        case TransformField::None: return b.property->set(*b.target.get(), in);
-    }
-}
-
 void PoseWriter::Write() {
     for (Binding& b : bindings_) {
         if (!b.touched) continue;
@@ -167,10 +198,12 @@ void PoseWriter::Write() {
         if (!b.target) continue;
         Put(b);
         b.hasWritten = true;
-        if (b.transform) b.writtenNow = true;
-        else Read(b, b.readBack.data());
+        if (!b.transform) Read(b, b.readBack.data());
+        else if (sharedTransforms_) b.writtenNow = true;
+        else b.stamp = b.transform->poseStamp();
     }
-    // Stamped once all are written, as several bindings may move one transform.
+    if (!sharedTransforms_) return;
+    // Stamped once all are written, as several bindings move one transform.
     for (Binding& b : bindings_) {
         if (!b.writtenNow) continue;
         b.writtenNow = false;

@@ -60,7 +60,8 @@ private:
         bool writtenNow = false;
     };
 
-    Channel Bind(const ClipCurve& curve, const std::string& clipName);
+    struct Lookup;
+    Channel Bind(const ClipCurve& curve, const std::string& clipName, Lookup& lookup);
     int FindOrAdd(Component& target, const AnimatedProperty& property);
     void StartPose(Binding& b);
     static void Read(const Binding& b, float* out);
@@ -68,6 +69,7 @@ private:
 
     Ref<GameObject> root_;
     std::vector<Binding> bindings_;
+    bool sharedTransforms_ = false;  // some transform has two bindings (position and rotation)
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ TEST(ClipPosing, AnimatorPosesJointsByPathAndKeepsUnkeyedChannels) {
     testing_support::TempAssets assets;
     assets.Write("Anim/Wave", R"({"type": "AnimationClip", "length": 1, "loop": true, "curves": [
       {"path": "Hips/ArmL", "property": "localEulerAngles.x", "curve": [[0, 0, 180, 180], [1, 180, 180, 180]]},
+      {"path": "Hips/ArmL", "property": "localPosition.z", "curve": [[0, 1], [1, 1]]},
       {"path": "", "property": "localPosition.y", "curve": [[0, 0, 2, 2], [1, 2, 2, 2]]},
       {"path": "Hips", "property": "localScale.x", "curve": [[0, 2], [1, 2]]},
       {"path": "Hips/Tail", "property": "localScale.x", "curve": [[0, 1]]}]})");
@@ -63,7 +64,8 @@ TEST(ClipPosing, AnimatorPosesJointsByPathAndKeepsUnkeyedChannels) {
     EXPECT_TRUE(log.Contains("clip 'Wave' on 'body': curve 'Hips/Tail' Transform.localScale.x: no such joint"));
     ExpectNear(root->transform()->localPosition(), {0, 1, 0});
     ExpectNear(hips->transform()->localScale(), {2, 1, 1});
-    // Past 90 degrees the Euler form of the rotation flips; the keyed channel still reads as keyed.
+    // Past 90 degrees the Euler form of the rotation flips; the keyed channel still reads as keyed,
+    // also on a joint whose position is keyed too.
     for (int i = 0; i < 2; ++i) scene.Step(kDt);
     ExpectNear(arm->transform()->localEulerAngles(), math::ToEuler(math::Euler({135, 30, 0})));
     const Quat posed = arm->transform()->localRotation();
