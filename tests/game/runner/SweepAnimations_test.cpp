@@ -56,6 +56,9 @@ TEST(StompAnimation, RestsAtEachEndAndFallsThreeTimesAsFastAsItRises) {
     stomp->stopTime1 = 0.4f;
     stomp->stopTime2 = 0.6f;
     scene.Step(kDt);
+    // The start's random phase may have reached an end already: begin from a clean fall.
+    stomp->isStoped = false;
+    stomp->timer = 0;
     stomp->time = 0.5f;
     stomp->speed = 1;  // halfway down, falling at the base speed
 
