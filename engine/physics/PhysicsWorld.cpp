@@ -5,7 +5,7 @@
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : Subsystem(scene), state_(std::make_unique<physics_detail::WorldState>()) {}
+PhysicsWorld::PhysicsWorld(Scene& scene) : Subsystem(scene), state_(std::make_unique<physics_detail::WorldState>(scene)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

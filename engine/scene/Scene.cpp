@@ -44,7 +44,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     go->poolIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     go->transform_->Attach(parent, -1);
-    orderDirty_ = true;
+    MarkOrderDirty();
     RefreshActivation(*go);
     return go;
 }
@@ -121,12 +121,12 @@ void Scene::ResumeActivation(GameObject& root) {
 }
 
 void Scene::OnParentChanged(GameObject& object) {
-    orderDirty_ = true;
+    MarkOrderDirty();
     RefreshActivation(object);
 }
 
 void Scene::OnComponentAdded(Component& c) {
-    orderDirty_ = true;
+    MarkOrderDirty();
     if (activationSuspended_ == 0 && c.gameObject_->activeInHierarchy_) Activate(c);
 }
 
@@ -283,7 +283,7 @@ void Scene::Destroy(Object* object) {
         MarkDeadTree(*go);
         go->pendingDestroy_ = true;
         pendingObjects_.push_back(go);
-        orderDirty_ = true;
+        MarkOrderDirty();
         return;
     }
     auto* c = dynamic_cast<Component*>(object);
@@ -299,7 +299,7 @@ void Scene::Destroy(Object* object) {
     StopRoutines(*c);
     c->MarkDead();
     pendingComponents_.push_back(c);
-    orderDirty_ = true;
+    MarkOrderDirty();
 }
 
 void Scene::DestroyImmediate(Object* object) {
@@ -358,7 +358,7 @@ void Scene::ProcessDestroys() {
                 if (p->pendingDestroy_) parentPending = true;
             if (!parentPending) FreeTree(*go);
         }
-        orderDirty_ = true;
+        MarkOrderDirty();
     }
 }
 
@@ -389,10 +389,10 @@ void Scene::Adopt(GameObject& root) {
     Scene& from = *root.scene_;
     if (&from == this) return;
     root.transform_->Detach();
-    from.orderDirty_ = true;
+    from.MarkOrderDirty();
     TakeOwnership(root, from);
     root.transform_->Attach(nullptr, -1);
-    orderDirty_ = true;
+    MarkOrderDirty();
 }
 
 // ---- subsystems -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The live world: its objects, its frame loop, its time, input and routines. A scene that is not
 // live holds templates (prefabs) for the resources and never runs a frame.
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -63,7 +64,12 @@ inline void DontDestroyOnLoad(Object*) {}
     void ResumeActivation(GameObject& root);
 
     // Bookkeeping used by objects and transforms.
-    void MarkOrderDirty() { orderDirty_ = true; }
+    void MarkOrderDirty() {
+        orderDirty_ = true;
+        ++treeVersion_;
+    }
+    // Changes whenever an object or a component comes, goes or moves in the tree.
+    std::uint64_t treeVersion() const { return treeVersion_; }
     void OnParentChanged(GameObject& object);
     void RefreshActivation(GameObject& object);
     void OnComponentAdded(Component& component);
@@ -105,6 +111,7 @@ private:
     std::vector<Component*> order_;
     std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
     bool orderDirty_ = true;
+    std::uint64_t treeVersion_ = 0;
     bool startsPending_ = false;  // a component may have become ready for Start
     int iterating_ = 0;
     int activationSuspended_ = 0;

@@ -8,12 +8,13 @@
 #include "engine/physics/bullet/BulletWorld.h"
 #include "engine/physics/bullet/ContactDelivery.h"
 #include "engine/physics/bullet/ContactTracker.h"
+#include "engine/scene/Scene.h"
 
 namespace engine::physics_detail {
 
 class WorldState {
 public:
-    WorldState() = default;
+    explicit WorldState(const Scene& scene) : scene_(scene) {}
     ~WorldState();
     WorldState(const WorldState&) = delete;
     WorldState& operator=(const WorldState&) = delete;
@@ -69,6 +70,7 @@ private:
         ContactSample sample;
     };
 
+    const Scene& scene_;
     BulletWorld bullet_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
@@ -78,6 +80,7 @@ private:
     std::uint64_t nextSerial_ = 0;
     bool structureChanged_ = true;  // a component came or went
     bool bodiesChanged_ = true;     // a body came or went: a collider may belong to another one now
+    std::uint64_t treeSeen_ = ~std::uint64_t{0};  // the scene's tree version at the last sync
     bool writeOrderChanged_ = true;
     Vec3 gravity_{0, -9.81f, 0};
     bool stepping_ = false;

@@ -90,9 +90,12 @@ void WorldState::ReapDestroyed() {
 }
 
 // Which body each collider belongs to, its shape and its pose. Only a collider away from its
-// body's object can change body without a body coming or going: by being moved in the tree.
+// body's object can change body without a body coming or going: by being moved in the tree,
+// which changes the scene's tree version.
 void WorldState::ResolveColliders() {
     newStatics_.clear();
+    const bool treeChanged = scene_.treeVersion() != treeSeen_;
+    treeSeen_ = scene_.treeVersion();
     for (auto& record : colliders_) {
         ColliderRecord& c = *record;
         if (!c.collider) continue;
@@ -104,7 +107,8 @@ void WorldState::ResolveColliders() {
         bool moved = chain != c.chainSeen || !c.posed;
         c.chainSeen = chain;
         BodyRecord* body = c.body;
-        if (bodiesChanged_ || (moved && !c.onBodyObject)) body = RecordOf(c.collider->attachedRigidbody());
+        if (bodiesChanged_ || !c.posed || (treeChanged && moved && !c.onBodyObject))
+            body = RecordOf(c.collider->attachedRigidbody());
         bool reshape = ShapeOutdated(c, moved);
         if (body != c.body || reshape || !c.posed) {
             Detach(c);

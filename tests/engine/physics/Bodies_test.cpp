@@ -196,6 +196,13 @@ TEST_F(PhysicsTest, CollidersJoinAndLeaveTheBodiesThatComeAndGoAboveThem) {
     EXPECT_EQ(bodyHit(), nullptr);
     body->enabled(true);
     EXPECT_EQ(bodyHit(), body);
+
+    // Moved in the tree, with no body coming or going.
+    Transform* part = holder->transform()->GetChild(0);
+    part->SetParent(nullptr);
+    EXPECT_EQ(bodyHit(), nullptr);
+    part->SetParent(holder->transform());
+    EXPECT_EQ(bodyHit(), body);
 }
 
 }  // namespace
