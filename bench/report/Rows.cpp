@@ -157,6 +157,23 @@ void WebRow(const RawResults& raw, std::vector<Row>& rows) {
     }
 }
 
+// Frame times of one crowd size move between runs of the same build on a shared machine (one
+// run in several lands some 30 % slower throughout), so each size is run several times,
+// interleaved, and the run with the middle median stands for it.
+void KeepMiddleRuns(std::vector<CrowdFrame>& frames) {
+    std::sort(frames.begin(), frames.end(), [](const CrowdFrame& a, const CrowdFrame& b) {
+        return a.crowd != b.crowd ? a.crowd < b.crowd : a.medianMs < b.medianMs;
+    });
+    std::vector<CrowdFrame> kept;
+    for (std::size_t i = 0; i < frames.size();) {
+        std::size_t end = i;
+        while (end < frames.size() && frames[end].crowd == frames[i].crowd) ++end;
+        kept.push_back(frames[i + (end - i - 1) / 2]);
+        i = end;
+    }
+    frames = std::move(kept);
+}
+
 }  // namespace
 
 bool ReadRaw(const std::filesystem::path& folder, RawResults& raw, std::string& error) {
@@ -174,7 +191,7 @@ bool ReadRaw(const std::filesystem::path& folder, RawResults& raw, std::string& 
         error = folder.string() + ": " + ec.message();
         return false;
     }
-    std::sort(raw.frames.begin(), raw.frames.end(), [](const auto& a, const auto& b) { return a.crowd < b.crowd; });
+    KeepMiddleRuns(raw.frames);
     return ReadJson(folder / "startup.json", raw.startup, error) && ReadJson(folder / "micro.json", raw.micro, error) &&
            ReadJson(folder / "window.json", raw.window, error) && ReadJson(folder / "web.json", raw.web, error);
 }
