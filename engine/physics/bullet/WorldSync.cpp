@@ -19,11 +19,18 @@ namespace {
 
 BodyRecord* RecordOf(Rigidbody* body) { return body ? Access::Record(*body) : nullptr; }
 
-// A collider that moved to another layer is built anew, so that its pairs are decided again.
 bool ShapeOutdated(const ColliderRecord& c, bool moved) {
     const Collider& collider = *c.collider;
-    return !c.shape || c.builtVersion != collider.settingsVersion() || c.layer != collider.gameObject()->layer() ||
+    return !c.shape || c.builtVersion != collider.settingsVersion() ||
            (moved && collider.transform()->lossyScale() != c.builtScale);
+}
+
+bool LayerChanged(const ColliderRecord& c) { return c.layer != c.collider->gameObject()->layer(); }
+
+// The shape carries the layer for the compound's child test.
+void TakeLayer(ColliderRecord& c, BulletWorld& world) {
+    c.layer = c.collider->gameObject()->layer();
+    world.MarkShape(*c.shape, c.layer);
 }
 
 void BuildColliderShape(ColliderRecord& c, BulletWorld& world) {
@@ -31,8 +38,7 @@ void BuildColliderShape(ColliderRecord& c, BulletWorld& world) {
     Vec3 scale = collider.transform()->lossyScale();
     BuiltShape built = BuildShape(collider.geometry(), scale);
     c.shape = std::move(built.shape);
-    c.layer = collider.gameObject()->layer();
-    world.MarkShape(*c.shape, c.layer);
+    TakeLayer(c, world);
     c.center = built.center;
     c.volume = built.volume;
     c.extent = built.extent;
@@ -100,8 +106,7 @@ void WorldState::ResolveColliders() {
         ColliderRecord& c = *record;
         if (!c.collider) continue;
         // On its body's own object a collider moves only with the body (FollowBodies sees to that).
-        if (c.onBodyObject && c.posed && !structureChanged_ && c.builtVersion == c.collider->settingsVersion() &&
-            c.layer == c.collider->gameObject()->layer())
+        if (c.onBodyObject && c.posed && !structureChanged_ && c.builtVersion == c.collider->settingsVersion() && !LayerChanged(c))
             continue;
         std::uint64_t chain = ChainStamp(*c.collider->transform());
         bool moved = chain != c.chainSeen || !c.posed;
@@ -110,9 +115,12 @@ void WorldState::ResolveColliders() {
         if (bodiesChanged_ || !c.posed || (treeChanged && moved && !c.onBodyObject))
             body = RecordOf(c.collider->attachedRigidbody());
         bool reshape = ShapeOutdated(c, moved);
-        if (body != c.body || reshape || !c.posed) {
+        // On another layer the collider goes out of Bullet and in again, so its pairs are decided anew.
+        bool relayer = !reshape && LayerChanged(c);
+        if (body != c.body || reshape || relayer || !c.posed) {
             Detach(c);
             if (reshape) BuildColliderShape(c, bullet_);
+            else if (relayer) TakeLayer(c, bullet_);
             Attach(c, body);
         } else if (moved) {
             Follow(c);

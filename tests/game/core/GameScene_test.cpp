@@ -115,11 +115,13 @@ TEST_F(GameScene, TheCrowdStillMeetsObstaclesCoinsAndClustersButNotTheRoadOrItse
     runner.arenaManager->GetComponentsInChildren(colliders, true);
     for (engine::Collider* c : colliders) {
         const int layer = c->gameObject()->layer();
-        const bool wanted = c->GetComponentInParent<Runner::IObstacle>() || c->GetComponentInParent<Runner::CoinManager>() ||
-                            c->GetComponentInParent<Runner::Friends::SimpleFriendObject>();
-        obstacles += c->GetComponentInParent<Runner::IObstacle>() != nullptr;
-        coins += c->GetComponentInParent<Runner::CoinManager>() != nullptr;
-        friends += c->GetComponentInParent<Runner::Friends::SimpleFriendObject>() != nullptr;
+        const bool obstacle = c->GetComponentInParent<Runner::IObstacle>() != nullptr;
+        const bool coin = c->GetComponentInParent<Runner::CoinManager>() != nullptr;
+        const bool waiting = c->GetComponentInParent<Runner::Friends::SimpleFriendObject>() != nullptr;
+        const bool wanted = obstacle || coin || waiting;
+        obstacles += obstacle;
+        coins += coin;
+        friends += waiting;
         if (c->gameObject()->name() == "Road") {
             ++roads;
             EXPECT_TRUE(physics.GetIgnoreLayerCollision(crowd, layer));
