@@ -55,7 +55,7 @@ private:
     struct BoundClip {
         int clipId = 0;  // instance id of the clip
         PoseWriter::ClipChannels channels;
-        std::vector<int> parameters;  // per parameter curve; -1 drives nothing
+        memory::PoolVector<int> parameters;  // per parameter curve; -1 drives nothing
     };
     struct Playback {
         int state = -1;
@@ -86,9 +86,9 @@ private:
 
     const AnimatorController* active_ = nullptr;  // the controller, while Ready
     int boundId_ = 0;                              // instance id of the controller bound last
-    std::vector<Value> values_;
-    std::vector<Playback> layers_;
-    std::vector<BoundClip> clips_;
+    memory::PoolVector<Value> values_;
+    memory::PoolVector<Playback> layers_;
+    memory::PoolVector<BoundClip> clips_;
     PoseWriter pose_;
     std::unordered_set<std::string> warned_;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/animation/AnimatedProperties.h"
 #include "engine/core/Ref.h"
+#include "engine/memory/Pooled.h"
 
 namespace engine {
 
@@ -32,8 +33,8 @@ public:
             int binding = 0;
             std::size_t firstCurve = 0;
         };
-        std::vector<Channel> curves;   // one per curve, in curve order
-        std::vector<Driven> bindings;  // the bindings they drive, each once
+        memory::PoolVector<Channel> curves;   // one per curve, in curve order
+        memory::PoolVector<Driven> bindings;  // the bindings they drive, each once
     };
 
     void Reset(GameObject* root);
@@ -68,7 +69,7 @@ private:
     static void Put(Binding& b);
 
     Ref<GameObject> root_;
-    std::vector<Binding> bindings_;
+    memory::PoolVector<Binding> bindings_;
     bool sharedTransforms_ = false;  // some transform has two bindings (position and rotation)
 };
 

@@ -10,7 +10,7 @@ int NextInstanceId() {
 }
 }  // namespace
 
-Object::Object() : instanceId_(NextInstanceId()), life_(std::make_shared<LifeState>()) {}
+Object::Object() : instanceId_(NextInstanceId()), life_(std::allocate_shared<LifeState>(memory::PoolAllocator<LifeState>())) {}
 
 Object::~Object() { life_->alive = false; }
 

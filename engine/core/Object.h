@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/memory/Pooled.h"
+
 namespace engine {
 
 class Reflector;
@@ -12,7 +14,8 @@ struct LifeState {
     bool alive = true;
 };
 
-class Object {
+// Objects live in the block pool, near one another (see BlockPool.h).
+class Object : public memory::Pooled {
 public:
     Object();
     virtual ~Object();

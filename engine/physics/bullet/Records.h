@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/memory/Pooled.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/LayerMatrix.h"
@@ -52,7 +53,7 @@ struct Part {
     }
 };
 
-struct ColliderRecord {
+struct ColliderRecord : memory::Pooled {
     Collider* collider = nullptr;  // null once the component has left the world
     std::uint64_t serial = 0;      // identity of contact pairs; new on every registration
     BodyRecord* body = nullptr;
@@ -95,7 +96,7 @@ struct KinematicTarget final : btMotionState {
     void setWorldTransform(const btTransform&) override {}
 };
 
-struct BodyRecord {
+struct BodyRecord : memory::Pooled {
     Rigidbody* rigidbody = nullptr;  // null once the component has left the world
     std::uint64_t serial = 0;
     std::vector<ColliderRecord*> colliders;  // attached, in registration order
@@ -126,7 +127,7 @@ struct BodyRecord {
     Vec3 stepVelocity{0};
 };
 
-struct JointRecord {
+struct JointRecord : memory::Pooled {
     ConfigurableJoint* joint = nullptr;  // null once the component has left the world
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
     BodyRecord* body = nullptr;
