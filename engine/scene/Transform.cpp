@@ -38,12 +38,29 @@ void Transform::MarkWorldDirty() {
     OnTransformChanged();
 }
 
+namespace {
+
+// Translation · rotation · scale built directly: the values of multiplying the three matrices,
+// without the multiplications by zero.
+Mat4 LocalMatrix(const Vec3& p, const Quat& q, const Vec3& s) {
+    const glm::mat3 r = glm::mat3_cast(q);
+    return Mat4(Vec4(r[0] * s.x, 0), Vec4(r[1] * s.y, 0), Vec4(r[2] * s.z, 0), Vec4(p, 1));
+}
+
+// A product of two poses, both with (0, 0, 0, 1) as their last row.
+Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
+    const glm::mat3 a3(a);
+    return Mat4(Vec4(a3 * Vec3(b[0]), 0), Vec4(a3 * Vec3(b[1]), 0), Vec4(a3 * Vec3(b[2]), 0),
+                Vec4(a3 * Vec3(b[3]) + Vec3(a[3]), 1));
+}
+
+}  // namespace
+
 void Transform::UpdateWorld() const {
     if (!dirty_) return;
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
+    Mat4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
     if (parent_) {
-        world_ = parent_->localToWorldMatrix() * local;
+        world_ = AffineProduct(parent_->localToWorldMatrix(), local);
         worldRotation_ = parent_->rotation() * localRotation_;
     } else {
         world_ = local;

@@ -29,6 +29,32 @@ TEST(Transform, WorldPoseThroughParents) {
     ExpectNear(child->localPosition(), Vec3(12, 0, 0), "local pose kept");
 }
 
+// The world matrix is built without full matrix products; it must hold the products' values.
+TEST(Transform, WorldMatrixIsTheProductOfTheLocalPoses) {
+    struct Pose {
+        Vec3 position, degrees, scale;
+    };
+    const Pose chain[] = {{{3, -1, 7}, {10, 200, -35}, {2, 2, 2}},
+                          {{0.25f, 0, -4}, {-90, 0, 45}, {1, -1, 0.5f}},  // a mirror
+                          {{-2, 5, 0.1f}, {33, -71, 180}, {0.3f, 4, 1}},
+                          {{1, 1, 1}, {0, 0, 0}, {0, 1, 1}}};  // flattened
+    Scene scene;
+    Transform* parent = nullptr;
+    Mat4 expected(1.0f);
+    for (const Pose& pose : chain) {
+        Transform* t = scene.CreateGameObject("t", parent)->transform();
+        t->localPosition(pose.position);
+        t->localEulerAngles(pose.degrees);
+        t->localScale(pose.scale);
+        expected = expected * (glm::translate(Mat4(1.0f), pose.position) * glm::mat4_cast(t->localRotation()) *
+                               glm::scale(Mat4(1.0f), pose.scale));
+        const Mat4& world = t->localToWorldMatrix();
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) EXPECT_EQ(world[c][r], expected[c][r]) << "depth " << &pose - chain << " [" << c << "][" << r << "]";
+        parent = t;
+    }
+}
+
 TEST(Transform, RotateSelfAndWorldAndLookAt) {
     Scene scene;
     Transform* t = scene.CreateGameObject("t")->transform();
