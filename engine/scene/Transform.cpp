@@ -50,6 +50,26 @@ void Transform::UpdateWorld() const {
         worldRotation_ = localRotation_;
     }
     dirty_ = false;
+    inverseStale_ = true;
+}
+
+const Transform::WorldInverse& Transform::worldInverse() const {
+    UpdateWorld();
+    if (!inverse_) inverse_ = std::make_unique<WorldInverse>();
+    if (inverseStale_) {
+        inverse_->matrix = glm::inverse(world_);
+        inverse_->rotation = glm::inverse(worldRotation_);
+        inverseStale_ = false;
+    }
+    return *inverse_;
+}
+
+Vec3 Transform::LocalPositionFor(const Vec3& world) const {
+    return parent_ ? Vec3(parent_->worldInverse().matrix * Vec4(world, 1.0f)) : world;
+}
+
+Quat Transform::LocalRotationFor(const Quat& world) const {
+    return glm::normalize(parent_ ? parent_->worldInverse().rotation * world : world);
 }
 
 void Transform::localPosition(const Vec3& v) {
@@ -72,12 +92,12 @@ const Mat4& Transform::localToWorldMatrix() const {
     UpdateWorld();
     return world_;
 }
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const { return worldInverse().matrix; }
 
 Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
 
 void Transform::position(const Vec3& v) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
+    localPosition_ = LocalPositionFor(v);
     MarkDirty();
 }
 
@@ -87,7 +107,7 @@ Quat Transform::rotation() const {
 }
 
 void Transform::rotation(const Quat& q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    localRotation_ = LocalRotationFor(q);
     MarkDirty();
 }
 
@@ -100,9 +120,11 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
+// One change, so one stamp and one walk of the children.
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
-    position(p);
-    rotation(q);
+    localPosition_ = LocalPositionFor(p);
+    localRotation_ = LocalRotationFor(q);
+    MarkDirty();
 }
 
 Vec3 Transform::forward() const { return rotation() * Vec3(0, 0, 1); }
@@ -113,7 +135,7 @@ Vec3 Transform::up() const { return rotation() * Vec3(0, 1, 0); }
 Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1.0f)); }
 Vec3 Transform::TransformDirection(const Vec3& d) const { return rotation() * d; }
-Vec3 Transform::InverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+Vec3 Transform::InverseTransformDirection(const Vec3& d) const { return worldInverse().rotation * d; }
 
 void Transform::Translate(const Vec3& delta, Space space) {
     position(position() + (space == Space::Self ? TransformDirection(delta) : delta));
@@ -236,8 +258,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Attach(newParent, -1);
     if (worldPositionStays) {
         Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3(1);
-        localPosition_ = newParent ? newParent->InverseTransformPoint(worldPos) : worldPos;
-        localRotation_ = glm::normalize(newParent ? glm::inverse(newParent->rotation()) * worldRot : worldRot);
+        localPosition_ = LocalPositionFor(worldPos);
+        localRotation_ = LocalRotationFor(worldRot);
         localScale_ = Vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                            parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                            parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
@@ -27,6 +29,35 @@ TEST(Transform, WorldPoseThroughParents) {
     ExpectNear(child->localScale(), Vec3(2, 2, 2), "scale kept");
     child->SetParent(parent, false);
     ExpectNear(child->localPosition(), Vec3(12, 0, 0), "local pose kept");
+}
+
+// Setting a world pose goes through the parent's inverse, which must follow every change of the
+// parent's world pose, its own parent's included.
+TEST(Transform, WorldPosesSetUnderAParentThatMoves) {
+    Scene scene;
+    Transform* root = scene.CreateGameObject("root")->transform();
+    Transform* parent = scene.CreateGameObject("p", root)->transform();
+    Transform* child = scene.CreateGameObject("c", parent)->transform();
+    const Vec3 target(1, 2, 3);
+    const Quat facing = math::Euler(Vec3(0, 30, 0));
+    auto expectAt = [&](const char* what) {
+        child->SetPositionAndRotation(target, facing);
+        ExpectNear(child->position(), target, what);
+        EXPECT_NEAR(std::abs(glm::dot(child->rotation(), facing)), 1.0f, 1e-5f) << what;
+        ExpectNear(child->InverseTransformPoint(target), Vec3(0), what);
+    };
+    expectAt("parent at rest");
+    parent->localPosition(Vec3(5, 0, 0));
+    expectAt("parent moved");
+    root->rotation(math::Euler(Vec3(0, 90, 0)));
+    root->localScale(Vec3(2, 2, 2));
+    expectAt("grandparent turned and scaled");
+    Transform* other = scene.CreateGameObject("o")->transform();
+    other->position(Vec3(0, 0, -4));
+    child->SetParent(other, true);
+    ExpectNear(child->position(), target, "reparented, the world pose stays");
+    other->localPosition(Vec3(0, 7, 0));
+    expectAt("new parent moved");
 }
 
 TEST(Transform, RotateSelfAndWorldAndLookAt) {
