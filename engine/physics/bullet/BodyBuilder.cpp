@@ -42,6 +42,7 @@ void PlaceCentreOfMass(BodyRecord& b, const btTransform& toTransform) {
     btVector3 centre = chosen ? ToBt(*chosen * b.builtScale) : SolidCentre(b, toTransform);
     Access::ComputedCenterOfMass(rb, DivideSafe(ToVec3(centre), b.builtScale));
     b.centerOfMass = btTransform(btQuaternion::getIdentity(), centre);
+    b.centerOfMassInverse = b.centerOfMass.inverse();
 }
 
 const btTransform kIdentity = btTransform::getIdentity();
@@ -198,7 +199,7 @@ void BuildBody(BodyRecord& b, BulletWorld& world) {
 
     btTransform toTransform = WorldPose(t).inverse();
     PlaceCentreOfMass(b, toTransform);
-    btTransform toBody = b.centerOfMass.inverse() * toTransform;
+    btTransform toBody = b.centerOfMassInverse * toTransform;
     for (ColliderRecord* c : b.colliders) {
         c->pose = toBody * ShapeWorldPose(*c);
         c->poseSeen = ChainStamp(*c->collider->transform(), &t);

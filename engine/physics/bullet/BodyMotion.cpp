@@ -19,7 +19,7 @@ void SpendMoves(BodyRecord& b) {
     auto& rotation = Access::MoveRotation(rb);
     b.sweeping = false;
     if (!position && !rotation) return;
-    btTransform now = BulletBodyFrame(b) * b.centerOfMass.inverse();
+    btTransform now = BulletBodyFrame(b) * b.centerOfMassInverse;
     btTransform target = BodyFrame(b, position.value_or(ToVec3(now.getOrigin())),
                                    rotation.value_or(ToQuat(now.getRotation())));
     position.reset();
@@ -87,10 +87,12 @@ void EndStep(BodyRecord& b) {
     } else if (!b.sweeping) {
         return;
     }
-    btTransform pose = (b.dynamic ? BulletBodyFrame(b) : b.to) * b.centerOfMass.inverse();
-    if (!PosesDiffer(pose, WorldPose(t))) return;  // resting bodies leave their transforms alone
-    t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
-    b.poseSeen = ChainStamp(t);
+    const btTransform pose = (b.dynamic ? BulletBodyFrame(b) : b.to) * b.centerOfMassInverse;
+    const btQuaternion rotation = pose.getRotation();
+    // Resting bodies leave their transforms alone.
+    if (!PosesDiffer(pose.getOrigin(), rotation, ToBt(t.position()), b.transformRotation.Of(t.rotation()))) return;
+    t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(rotation));
+    b.poseSeen = t.poseStamp();  // the newest stamp there is, so its chain's too
 }
 
 }  // namespace engine::physics_detail

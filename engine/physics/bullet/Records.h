@@ -7,6 +7,7 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/LayerMatrix.h"
+#include "engine/physics/bullet/PoseMath.h"
 
 namespace engine {
 class Collider;
@@ -114,11 +115,13 @@ struct BodyRecord {
     Part mainPart;
     Part triggerPart;
     btTransform centerOfMass = btTransform::getIdentity();  // body frame within the transform's frame
+    btTransform centerOfMassInverse = btTransform::getIdentity().inverse();
     bool mainFrameFree = false;  // built so that mainPart.frame may leave the body frame
     int joints = 0;              // joints holding the body
     float extent = 0;
 
     std::uint64_t poseSeen = 0;
+    RotationReadBack transformRotation;  // for the resting check after each step
     // This step: a kinematic sweep from `from` to `to`, and the velocity before the step.
     bool sweeping = false;
     btTransform from = btTransform::getIdentity();
