@@ -64,6 +64,10 @@ float StepTravel(const BodyRecord& b, float dt) {
     return b.sweeping ? (b.to.getOrigin() - b.from.getOrigin()).length() : 0;
 }
 
+bool MovesInSubSteps(const BodyRecord& b) {
+    return b.sweeping || b.triggerObject || (b.dynamic && Access::PendingAcceleration(*b.rigidbody) != Vec3(0));
+}
+
 void BeginSubStep(BodyRecord& b, int index, int count) {
     if (b.sweeping) b.target.pose = Between(b.from, b.to, btScalar(index + 1) / btScalar(count)) * b.mainPart.frame;
     if (b.dynamic) {

@@ -52,7 +52,7 @@ private:
     void BuildJoints();
 
     // One step (WorldStep.cpp).
-    int SubSteps(float dt) const;
+    int BeginSteps(float dt);  // the number of sub-steps
     void Advance(float dt);
     void CollectContacts(int subStep);
     void GatherTouching();
@@ -77,6 +77,7 @@ private:
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<BodyRecord*> writeOrder_;  // parents before children
     std::vector<ColliderRecord*> newStatics_;  // static colliders entering Bullet in this sync
+    std::vector<BodyRecord*> subStepping_;     // bodies with work in each sub-step of this step
     std::uint64_t nextSerial_ = 0;
     bool structureChanged_ = true;  // a component came or went
     bool bodiesChanged_ = true;     // a body came or went: a collider may belong to another one now
