@@ -218,8 +218,12 @@ void BuildBody(BodyRecord& b, BulletWorld& world) {
     b.dirty = false;
 }
 
-btTransform ChildPose(const BodyRecord& b, const ColliderRecord& c) {
-    return (WorldPose(*b.rigidbody->transform()) * b.centerOfMass).inverse() * ShapeWorldPose(c);
+btTransform ChildPose(BodyRecord& b, const ColliderRecord& c, std::uint64_t sync) {
+    if (b.worldToBodySync != sync) {
+        b.worldToBody = (WorldPose(*b.rigidbody->transform()) * b.centerOfMass).inverse();
+        b.worldToBodySync = sync;
+    }
+    return b.worldToBody * ShapeWorldPose(c);
 }
 
 bool MoveChild(BodyRecord& b, ColliderRecord& c, const btTransform& pose) {
@@ -236,8 +240,17 @@ bool MoveChild(BodyRecord& b, ColliderRecord& c, const btTransform& pose) {
         return true;
     }
     c.pose = pose;
-    compound->updateChildTransform(static_cast<int>(it - part.colliders.begin()), pose, true);
+    compound->updateChildTransform(static_cast<int>(it - part.colliders.begin()), pose, false);
+    b.movedCompounds |= inMain ? 1 : 2;
     return true;
+}
+
+// The box is its children's, whichever moved: one refit after several moves is the last of
+// refits after each.
+void RefitCompounds(BodyRecord& b) {
+    if ((b.movedCompounds & 1) && b.mainCompound) b.mainCompound->recalculateLocalAabb();
+    if ((b.movedCompounds & 2) && b.triggerCompound) b.triggerCompound->recalculateLocalAabb();
+    b.movedCompounds = 0;
 }
 
 void Teleport(BodyRecord& b, const btTransform& bodyFrame) {

@@ -121,6 +121,11 @@ struct BodyRecord {
     float extent = 0;
 
     std::uint64_t poseSeen = 0;
+    // The inverse of the body frame from its transform, as of sync `worldToBodySync`.
+    std::uint64_t worldToBodySync = 0;
+    btTransform worldToBody = btTransform::getIdentity();
+    // Compounds (1 main, 2 triggers) with children moved since their box was last worked out.
+    int movedCompounds = 0;
     RotationReadBack transformRotation;  // for the resting check after each step
     // This step: a kinematic sweep from `from` to `to`, and the velocity before the step.
     bool sweeping = false;

@@ -78,6 +78,8 @@ private:
     std::vector<BodyRecord*> writeOrder_;  // parents before children
     std::vector<ColliderRecord*> newStatics_;  // static colliders entering Bullet in this sync
     std::vector<BodyRecord*> subStepping_;     // bodies with work in each sub-step of this step
+    std::vector<BodyRecord*> refit_;           // bodies whose compounds' children moved in this sync
+    std::uint64_t syncs_ = 0;
     std::uint64_t nextSerial_ = 0;
     bool structureChanged_ = true;  // a component came or went
     bool bodiesChanged_ = true;     // a body came or went: a collider may belong to another one now

@@ -75,6 +75,7 @@ void ReportIdle(JointRecord& j, const char* problem) {
 }  // namespace
 
 void WorldState::Sync() {
+    ++syncs_;
     ReapDestroyed();
     ResolveColliders();
     FollowBodies();
@@ -126,6 +127,8 @@ void WorldState::ResolveColliders() {
             Follow(c);
         }
     }
+    for (BodyRecord* b : refit_) RefitCompounds(*b);
+    refit_.clear();
     AddStatics(newStatics_, bullet_);
 }
 
@@ -136,7 +139,10 @@ void WorldState::Follow(ColliderRecord& c) {
     std::uint64_t stamp = ChainStamp(*c.collider->transform(), &bodyTransform);
     if (stamp == c.poseSeen) return;
     c.poseSeen = stamp;
-    if (!MoveChild(*c.body, c, ChildPose(*c.body, c))) c.body->dirty = true;
+    BodyRecord& b = *c.body;
+    const bool refitPending = b.movedCompounds != 0;
+    if (!MoveChild(b, c, ChildPose(b, c, syncs_))) b.dirty = true;
+    if (!refitPending && b.movedCompounds != 0) refit_.push_back(&b);
 }
 
 void WorldState::Detach(ColliderRecord& c) {
