@@ -220,7 +220,7 @@ void BuildBody(BodyRecord& b, BulletWorld& world) {
 
 btTransform ChildPose(BodyRecord& b, const ColliderRecord& c, std::uint64_t sync) {
     if (b.worldToBodySync != sync) {
-        b.worldToBody = (WorldPose(*b.rigidbody->transform()) * b.centerOfMass).inverse();
+        b.worldToBody = (WorldPose(*b.transform) * b.centerOfMass).inverse();
         b.worldToBodySync = sync;
     }
     return b.worldToBody * ShapeWorldPose(c);

@@ -84,7 +84,7 @@ void BeginSubStep(BodyRecord& b, int index, int count) {
 void EndStep(BodyRecord& b) {
     Rigidbody& rb = *b.rigidbody;
     Access::PendingAcceleration(rb) = Vec3(0);
-    Transform& t = *rb.transform();
+    Transform& t = *b.transform;
     if (b.dynamic) {
         Access::Velocity(rb) = ToVec3(b.rigid->getLinearVelocity());
         Access::AngularVelocity(rb) = ToVec3(b.rigid->getAngularVelocity());

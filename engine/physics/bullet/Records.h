@@ -12,6 +12,7 @@
 namespace engine {
 class Collider;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::physics_detail {
@@ -98,6 +99,9 @@ struct KinematicTarget final : btMotionState {
 
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;  // null once the component has left the world
+    // The rigidbody's transform, taken again whenever the scene's tree changed (a transform
+    // replaced by another changes it): read every step without going through the object.
+    Transform* transform = nullptr;
     std::uint64_t serial = 0;
     std::vector<ColliderRecord*> colliders;  // attached, in registration order
     bool dirty = true;                       // to be built again before the next step

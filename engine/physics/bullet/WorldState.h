@@ -40,7 +40,8 @@ private:
     // Bringing Bullet in line with the scene (WorldSync.cpp).
     void Sync();
     void ReapDestroyed();
-    void ResolveColliders();
+    void TakeTransforms();
+    void ResolveColliders(bool treeChanged);
     void Follow(ColliderRecord& collider);
     void Detach(ColliderRecord& collider);
     void Attach(ColliderRecord& collider, BodyRecord* body);

@@ -76,8 +76,14 @@ void ReportIdle(JointRecord& j, const char* problem) {
 
 void WorldState::Sync() {
     ++syncs_;
-    ReapDestroyed();
-    ResolveColliders();
+    const bool treeChanged = scene_.treeVersion() != treeSeen_;
+    treeSeen_ = scene_.treeVersion();
+    // Destroying anything changes the scene's tree, and so does replacing a transform.
+    if (treeChanged) {
+        ReapDestroyed();
+        TakeTransforms();
+    }
+    ResolveColliders(treeChanged);
     FollowBodies();
     ReleaseJoints();
     DropRemoved();
@@ -96,13 +102,15 @@ void WorldState::ReapDestroyed() {
         if (j->joint && !j->joint->IsAlive()) Remove(*j->joint);
 }
 
+void WorldState::TakeTransforms() {
+    for (auto& b : bodies_)
+        if (b->rigidbody) b->transform = b->rigidbody->transform();
+}
+
 // Which body each collider belongs to, its shape and its pose. Only a collider away from its
-// body's object can change body without a body coming or going: by being moved in the tree,
-// which changes the scene's tree version.
-void WorldState::ResolveColliders() {
+// body's object can change body without a body coming or going: by being moved in the tree.
+void WorldState::ResolveColliders(bool treeChanged) {
     newStatics_.clear();
-    const bool treeChanged = scene_.treeVersion() != treeSeen_;
-    treeSeen_ = scene_.treeVersion();
     for (auto& record : colliders_) {
         ColliderRecord& c = *record;
         if (!c.collider) continue;
@@ -135,7 +143,7 @@ void WorldState::ResolveColliders() {
 void WorldState::Follow(ColliderRecord& c) {
     if (!c.body) return PlaceStatic(c);
     if (c.body->dirty) return;
-    const Transform& bodyTransform = *c.body->rigidbody->transform();
+    const Transform& bodyTransform = *c.body->transform;
     std::uint64_t stamp = ChainStamp(*c.collider->transform(), &bodyTransform);
     if (stamp == c.poseSeen) return;
     c.poseSeen = stamp;
@@ -177,7 +185,7 @@ void WorldState::FollowBodies() {
         BodyRecord& b = *record;
         if (!b.rigidbody) continue;
         if (b.builtVersion != b.rigidbody->settingsVersion()) b.dirty = true;
-        const Transform& t = *b.rigidbody->transform();
+        const Transform& t = *b.transform;
         std::uint64_t stamp = ChainStamp(t);
         if (stamp == b.poseSeen) continue;
         b.poseSeen = stamp;
