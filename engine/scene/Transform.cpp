@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflector.h"
@@ -23,17 +24,28 @@ void Transform::Reflect(Reflector& r) {
     r.Field("scale", localScale_);
 }
 
+bool Transform::Plain(const Transform& t) { return typeid(t) == typeid(Transform); }
+
 void Transform::MarkDirty() {
     static std::uint64_t lastStamp = 0;
     poseStamp_ = ++lastStamp;
+    // One that reacts may have taken a plain one's place among its parent's children.
+    if (parent_ && !Plain(*this)) parent_->childrenDirty_ = false;
     MarkWorldDirty();
 }
 
-// A dirty transform's descendants are always dirty too, so marking can stop at one.
+// A dirty transform's descendants are always dirty too, so marking can stop at one. A crowd's
+// bodies are set every step, their children left dirty: the walk down is spared then.
 void Transform::MarkWorldDirty() {
     if (!dirty_) {
         dirty_ = true;
-        for (Transform* c : children_) c->MarkWorldDirty();
+        if (!childrenDirty_) {
+            childrenDirty_ = true;  // a child cleaned during the walk clears it again
+            for (Transform* c : children_) {
+                c->MarkWorldDirty();
+                if (!Plain(*c)) childrenDirty_ = false;
+            }
+        }
     }
     OnTransformChanged();
 }
@@ -51,6 +63,7 @@ void Transform::UpdateWorld() const {
     }
     dirty_ = false;
     inverseStale_ = true;
+    if (parent_) parent_->childrenDirty_ = false;
 }
 
 const Transform::WorldInverse& Transform::worldInverse() const {
@@ -235,6 +248,7 @@ void Transform::Detach() {
 
 void Transform::Attach(Transform* parent, int index) {
     parent_ = parent;
+    if (parent_) parent_->childrenDirty_ = false;
     auto& list = parent_ ? parent_->children_ : gameObject()->scene()->RootTransforms();
     if (index < 0 || index > static_cast<int>(list.size())) list.push_back(this);
     else list.insert(list.begin() + index, this);

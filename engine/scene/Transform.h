@@ -103,6 +103,7 @@ private:
         Quat rotation{1, 0, 0, 0};
     };
 
+    static bool Plain(const Transform& t);
     void MarkDirty();
     void MarkWorldDirty();
     void UpdateWorld() const;
@@ -121,6 +122,9 @@ private:
     std::uint64_t poseStamp_ = 0;
 
     mutable bool dirty_ = true;
+    // Every child is dirty and none reacts to changes (a plain transform): marking this one dirty
+    // need not visit them. Cleared by a child cleaned, attached or of a reacting kind marked.
+    mutable bool childrenDirty_ = false;
     mutable Mat4 world_{1.0f};
     mutable Quat worldRotation_{1, 0, 0, 0};
     // Made on first use: most transforms are never a parent that poses are set under.
