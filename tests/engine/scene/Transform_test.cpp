@@ -60,6 +60,26 @@ TEST(Transform, WorldPosesSetUnderAParentThatMoves) {
     expectAt("new parent moved");
 }
 
+// Marking a parent dirty may skip children that are all dirty still; any child read, attached or
+// replaced since must see the next move.
+TEST(Transform, ChildrenFollowEveryMoveOfTheirParent) {
+    Scene scene;
+    Transform* parent = scene.CreateGameObject("p")->transform();
+    Transform* child = scene.CreateGameObject("c", parent)->transform();
+    Transform* grandchild = scene.CreateGameObject("g", child)->transform();
+    child->localPosition(Vec3(0, 1, 0));
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        parent->position(Vec3(x, 0, 0));
+        parent->position(Vec3(x, 0, 0));  // the children are dirty already
+        ExpectNear(grandchild->position(), Vec3(x, 1, 0), "read after each move");
+    }
+    Transform* late = scene.CreateGameObject("late")->transform();
+    late->SetParent(parent, false);
+    parent->position(Vec3(4, 0, 0));
+    ExpectNear(late->position(), Vec3(4, 0, 0), "attached after the walk");
+    ExpectNear(child->position(), Vec3(4, 1, 0), "its sibling");
+}
+
 TEST(Transform, RotateSelfAndWorldAndLookAt) {
     Scene scene;
     Transform* t = scene.CreateGameObject("t")->transform();
