@@ -98,44 +98,45 @@ struct KinematicTarget final : btMotionState {
 };
 
 struct BodyRecord {
+    // Read in every step, so kept together at the front.
     Rigidbody* rigidbody = nullptr;  // null once the component has left the world
     // The rigidbody's transform, taken again whenever the scene's tree changed (a transform
     // replaced by another changes it): read every step without going through the object.
     Transform* transform = nullptr;
+    std::unique_ptr<btRigidBody> rigid;  // holds the solid colliders, or the triggers when all are
+    std::unique_ptr<btCollisionObject> triggerObject;  // the triggers, when there are solids too
+    bool dirty = true;  // to be built again before the next step
+    bool dynamic = false;
+    bool sweeping = false;  // this step: a kinematic sweep from `from` to `to`
+    float extent = 0;
+    std::uint64_t builtVersion = 0;
+    std::uint64_t poseSeen = 0;
+    Vec3 stepVelocity{0};                // the velocity before this step
+    RotationReadBack transformRotation;  // for the resting check after each step
+    btTransform centerOfMassInverse = btTransform::getIdentity().inverse();
+
     std::uint64_t serial = 0;
     std::vector<ColliderRecord*> colliders;  // attached, in registration order
-    bool dirty = true;                       // to be built again before the next step
-    std::uint64_t builtVersion = 0;
     Vec3 builtScale{0};
-    bool dynamic = false;
     int depth = 0;  // parents in the hierarchy: parents write back before children
 
-    std::unique_ptr<btRigidBody> rigid;  // holds the solid colliders, or the triggers when all are
     std::unique_ptr<btCompoundShape> mainCompound;
-    std::unique_ptr<btCollisionObject> triggerObject;  // the triggers, when there are solids too
     std::unique_ptr<btCompoundShape> triggerCompound;
     btEmptyShape emptyShape;
     KinematicTarget target;
     Part mainPart;
     Part triggerPart;
     btTransform centerOfMass = btTransform::getIdentity();  // body frame within the transform's frame
-    btTransform centerOfMassInverse = btTransform::getIdentity().inverse();
     bool mainFrameFree = false;  // built so that mainPart.frame may leave the body frame
     int joints = 0;              // joints holding the body
-    float extent = 0;
 
-    std::uint64_t poseSeen = 0;
     // The inverse of the body frame from its transform, as of sync `worldToBodySync`.
     std::uint64_t worldToBodySync = 0;
     btTransform worldToBody = btTransform::getIdentity();
     // Compounds (1 main, 2 triggers) with children moved since their box was last worked out.
     int movedCompounds = 0;
-    RotationReadBack transformRotation;  // for the resting check after each step
-    // This step: a kinematic sweep from `from` to `to`, and the velocity before the step.
-    bool sweeping = false;
     btTransform from = btTransform::getIdentity();
     btTransform to = btTransform::getIdentity();
-    Vec3 stepVelocity{0};
 };
 
 struct JointRecord {
