@@ -164,6 +164,7 @@ void BuildTriggerObject(BodyRecord& b) {
 // where it is, as a compound's child would move.
 void MoveFrame(BodyRecord& b, bool main, const btCollisionShape& shape, const btTransform& frame) {
     Part& part = main ? b.mainPart : b.triggerPart;
+    b.restStamp = 0;
     const btTransform change = part.frameInverse * frame;
     OffsetFrame(part, shape, frame);
     btCollisionObject& object = main ? static_cast<btCollisionObject&>(*b.rigid) : *b.triggerObject;
@@ -216,6 +217,7 @@ void BuildBody(BodyRecord& b, BulletWorld& world) {
     b.rigid->updateInertiaTensor();
     b.poseSeen = ChainStamp(t);
     b.dirty = false;
+    b.restStamp = 0;
 }
 
 btTransform ChildPose(BodyRecord& b, const ColliderRecord& c, std::uint64_t sync) {

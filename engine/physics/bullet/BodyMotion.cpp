@@ -46,6 +46,17 @@ void PushVelocity(BodyRecord& b, const btVector3& gravity) {
     if (changed) b.rigid->activate();
 }
 
+// The same Bullet frame and the same transform poses as when the body was last found resting
+// give the same answer again.
+bool StillResting(const BodyRecord& b, const Transform& t) {
+    return b.restStamp != 0 && b.restStamp == ChainStamp(t) && SameBits(b.rigid->getWorldTransform(), b.restFrame);
+}
+
+void NoteResting(BodyRecord& b, const Transform& t) {
+    b.restStamp = ChainStamp(t);
+    b.restFrame = b.rigid->getWorldTransform();
+}
+
 }  // namespace
 
 void BeginStep(BodyRecord& b, const btVector3& gravity, float dt) {
@@ -91,10 +102,14 @@ void EndStep(BodyRecord& b) {
     } else if (!b.sweeping) {
         return;
     }
+    if (b.dynamic && StillResting(b, t)) return;
     const btTransform pose = (b.dynamic ? BulletBodyFrame(b) : b.to) * b.centerOfMassInverse;
     const btQuaternion rotation = pose.getRotation();
     // Resting bodies leave their transforms alone.
-    if (!PosesDiffer(pose.getOrigin(), rotation, ToBt(t.position()), b.transformRotation.Of(t.rotation()))) return;
+    if (!PosesDiffer(pose.getOrigin(), rotation, ToBt(t.position()), b.transformRotation.Of(t.rotation()))) {
+        if (b.dynamic) NoteResting(b, t);
+        return;
+    }
     t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(rotation));
     b.poseSeen = t.poseStamp();  // the newest stamp there is, so its chain's too
 }

@@ -114,6 +114,10 @@ struct BodyRecord {
     Vec3 stepVelocity{0};                // the velocity before this step
     RotationReadBack transformRotation;  // for the resting check after each step
     btTransform centerOfMassInverse = btTransform::getIdentity().inverse();
+    // A dynamic body's Bullet frame when it was last found resting, its transform's chain then
+    // at stamp `restStamp` (0: not resting). Cleared when its frames are built or moved.
+    std::uint64_t restStamp = 0;
+    btTransform restFrame = btTransform::getIdentity();
 
     std::uint64_t serial = 0;
     std::vector<ColliderRecord*> colliders;  // attached, in registration order
