@@ -46,14 +46,21 @@ void PushVelocity(BodyRecord& b, const btVector3& gravity) {
     if (changed) b.rigid->activate();
 }
 
-// The same Bullet frame and the same transform poses as when the body was last found resting
-// give the same answer again.
-bool StillResting(const BodyRecord& b, const Transform& t) {
-    return b.restStamp != 0 && b.restStamp == ChainStamp(t) && SameBits(b.rigid->getWorldTransform(), b.restFrame);
+// The newest stamp of the body's transform chain: the one the sync saw while no pose has been
+// written since.
+std::uint64_t ChainNow(const BodyRecord& b, const Transform& t, bool chainsAsSynced) {
+    return chainsAsSynced ? b.poseSeen : ChainStamp(t);
 }
 
-void NoteResting(BodyRecord& b, const Transform& t) {
-    b.restStamp = ChainStamp(t);
+// The same Bullet frame and the same transform poses as when the body was last found resting
+// give the same answer again.
+bool StillResting(const BodyRecord& b, const Transform& t, bool chainsAsSynced) {
+    return b.restStamp != 0 && SameBits(b.rigid->getWorldTransform(), b.restFrame) &&
+           b.restStamp == ChainNow(b, t, chainsAsSynced);
+}
+
+void NoteResting(BodyRecord& b, const Transform& t, bool chainsAsSynced) {
+    b.restStamp = ChainNow(b, t, chainsAsSynced);
     b.restFrame = b.rigid->getWorldTransform();
 }
 
@@ -92,7 +99,7 @@ void BeginSubStep(BodyRecord& b, int index, int count) {
     }
 }
 
-void EndStep(BodyRecord& b) {
+bool EndStep(BodyRecord& b, bool chainsAsSynced) {
     Rigidbody& rb = *b.rigidbody;
     Access::PendingAcceleration(rb) = Vec3(0);
     Transform& t = *b.transform;
@@ -100,18 +107,19 @@ void EndStep(BodyRecord& b) {
         Access::Velocity(rb) = ToVec3(b.rigid->getLinearVelocity());
         Access::AngularVelocity(rb) = ToVec3(b.rigid->getAngularVelocity());
     } else if (!b.sweeping) {
-        return;
+        return false;
     }
-    if (b.dynamic && StillResting(b, t)) return;
+    if (b.dynamic && StillResting(b, t, chainsAsSynced)) return false;
     const btTransform pose = (b.dynamic ? BulletBodyFrame(b) : b.to) * b.centerOfMassInverse;
     const btQuaternion rotation = pose.getRotation();
     // Resting bodies leave their transforms alone.
     if (!PosesDiffer(pose.getOrigin(), rotation, ToBt(t.position()), b.transformRotation.Of(t.rotation()))) {
-        if (b.dynamic) NoteResting(b, t);
-        return;
+        if (b.dynamic) NoteResting(b, t, chainsAsSynced);
+        return false;
     }
     t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(rotation));
     b.poseSeen = t.poseStamp();  // the newest stamp there is, so its chain's too
+    return true;
 }
 
 }  // namespace engine::physics_detail

@@ -13,7 +13,9 @@ float StepTravel(const BodyRecord& body, float dt);
 bool MovesInSubSteps(const BodyRecord& body);
 // Before sub-step `index` of `count`.
 void BeginSubStep(BodyRecord& body, int index, int count);
-// Writes a moved body's pose into its transform and its velocity into the component.
-void EndStep(BodyRecord& body);
+// Writes a moved body's pose into its transform and its velocity into the component; true when
+// it wrote the pose. `chainsAsSynced`: no pose was written since the sync, so the body's chain
+// stamp is still the one the sync saw.
+bool EndStep(BodyRecord& body, bool chainsAsSynced);
 
 }  // namespace engine::physics_detail

@@ -43,7 +43,8 @@ void WorldState::Step(float dt) {
     const Clock::time_point start = Clock::now();
     Sync();
     Advance(dt);
-    for (BodyRecord* b : writeOrder_) EndStep(*b);
+    bool written = false;
+    for (BodyRecord* b : writeOrder_) written |= EndStep(*b, !written);
     GatherTouching();
     delivery_.Deliver(tracker_.Update(touching_, StillRegistered), samples_);
     cost_.callbackSeconds = delivery_.callbackSeconds();
