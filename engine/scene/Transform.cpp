@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflector.h"
@@ -23,17 +24,28 @@ void Transform::Reflect(Reflector& r) {
     r.Field("scale", localScale_);
 }
 
+bool Transform::Plain(const Transform& t) { return typeid(t) == typeid(Transform); }
+
 void Transform::MarkDirty() {
     static std::uint64_t lastStamp = 0;
     poseStamp_ = ++lastStamp;
+    // One that reacts may have taken a plain one's place among its parent's children.
+    if (parent_ && !Plain(*this)) parent_->childrenDirty_ = false;
     MarkWorldDirty();
 }
 
-// A dirty transform's descendants are always dirty too, so marking can stop at one.
+// A dirty transform's descendants are always dirty too, so marking can stop at one. A crowd's
+// bodies are set every step, their children left dirty: the walk down is spared then.
 void Transform::MarkWorldDirty() {
     if (!dirty_) {
         dirty_ = true;
-        for (Transform* c : children_) c->MarkWorldDirty();
+        if (!childrenDirty_) {
+            childrenDirty_ = true;  // a child cleaned during the walk clears it again
+            for (Transform* c : children_) {
+                c->MarkWorldDirty();
+                if (!Plain(*c)) childrenDirty_ = false;
+            }
+        }
     }
     OnTransformChanged();
 }
@@ -67,6 +79,27 @@ void Transform::UpdateWorld() const {
         worldRotation_ = localRotation_;
     }
     dirty_ = false;
+    inverseStale_ = true;
+    if (parent_) parent_->childrenDirty_ = false;
+}
+
+const Transform::WorldInverse& Transform::worldInverse() const {
+    UpdateWorld();
+    if (!inverse_) inverse_ = std::make_unique<WorldInverse>();
+    if (inverseStale_) {
+        inverse_->matrix = glm::inverse(world_);
+        inverse_->rotation = glm::inverse(worldRotation_);
+        inverseStale_ = false;
+    }
+    return *inverse_;
+}
+
+Vec3 Transform::LocalPositionFor(const Vec3& world) const {
+    return parent_ ? Vec3(parent_->worldInverse().matrix * Vec4(world, 1.0f)) : world;
+}
+
+Quat Transform::LocalRotationFor(const Quat& world) const {
+    return glm::normalize(parent_ ? parent_->worldInverse().rotation * world : world);
 }
 
 void Transform::localPosition(const Vec3& v) {
@@ -89,12 +122,12 @@ const Mat4& Transform::localToWorldMatrix() const {
     UpdateWorld();
     return world_;
 }
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const { return worldInverse().matrix; }
 
 Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
 
 void Transform::position(const Vec3& v) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
+    localPosition_ = LocalPositionFor(v);
     MarkDirty();
 }
 
@@ -104,7 +137,7 @@ Quat Transform::rotation() const {
 }
 
 void Transform::rotation(const Quat& q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    localRotation_ = LocalRotationFor(q);
     MarkDirty();
 }
 
@@ -117,9 +150,11 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
+// One change, so one stamp and one walk of the children.
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
-    position(p);
-    rotation(q);
+    localPosition_ = LocalPositionFor(p);
+    localRotation_ = LocalRotationFor(q);
+    MarkDirty();
 }
 
 Vec3 Transform::forward() const { return rotation() * Vec3(0, 0, 1); }
@@ -130,7 +165,7 @@ Vec3 Transform::up() const { return rotation() * Vec3(0, 1, 0); }
 Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1.0f)); }
 Vec3 Transform::TransformDirection(const Vec3& d) const { return rotation() * d; }
-Vec3 Transform::InverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+Vec3 Transform::InverseTransformDirection(const Vec3& d) const { return worldInverse().rotation * d; }
 
 void Transform::Translate(const Vec3& delta, Space space) {
     position(position() + (space == Space::Self ? TransformDirection(delta) : delta));
@@ -230,6 +265,7 @@ void Transform::Detach() {
 
 void Transform::Attach(Transform* parent, int index) {
     parent_ = parent;
+    if (parent_) parent_->childrenDirty_ = false;
     auto& list = parent_ ? parent_->children_ : gameObject()->scene()->RootTransforms();
     if (index < 0 || index > static_cast<int>(list.size())) list.push_back(this);
     else list.insert(list.begin() + index, this);
@@ -253,8 +289,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Attach(newParent, -1);
     if (worldPositionStays) {
         Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3(1);
-        localPosition_ = newParent ? newParent->InverseTransformPoint(worldPos) : worldPos;
-        localRotation_ = glm::normalize(newParent ? glm::inverse(newParent->rotation()) * worldRot : worldRot);
+        localPosition_ = LocalPositionFor(worldPos);
+        localRotation_ = LocalRotationFor(worldRot);
         localScale_ = Vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                            parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                            parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);

@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object relative to its parent, and the object's place
 // among its siblings (the first sibling is drawn first).
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -95,9 +96,20 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    // The inverse of the world pose, for poses set in the world below this transform: worked out
+    // once for each change of the world pose, as a crowd's bodies set theirs under one parent.
+    struct WorldInverse {
+        Mat4 matrix{1.0f};
+        Quat rotation{1, 0, 0, 0};
+    };
+
+    static bool Plain(const Transform& t);
     void MarkDirty();
     void MarkWorldDirty();
     void UpdateWorld() const;
+    const WorldInverse& worldInverse() const;
+    Vec3 LocalPositionFor(const Vec3& world) const;
+    Quat LocalRotationFor(const Quat& world) const;
     Transform* FindPath(std::string_view path) const;
     void Detach();
     void Attach(Transform* parent, int index);
@@ -110,8 +122,14 @@ private:
     std::uint64_t poseStamp_ = 0;
 
     mutable bool dirty_ = true;
+    // Every child is dirty and none reacts to changes (a plain transform): marking this one dirty
+    // need not visit them. Cleared by a child cleaned, attached or of a reacting kind marked.
+    mutable bool childrenDirty_ = false;
     mutable Mat4 world_{1.0f};
     mutable Quat worldRotation_{1, 0, 0, 0};
+    // Made on first use: most transforms are never a parent that poses are set under.
+    mutable std::unique_ptr<WorldInverse> inverse_;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine

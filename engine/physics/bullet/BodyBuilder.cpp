@@ -42,6 +42,7 @@ void PlaceCentreOfMass(BodyRecord& b, const btTransform& toTransform) {
     btVector3 centre = chosen ? ToBt(*chosen * b.builtScale) : SolidCentre(b, toTransform);
     Access::ComputedCenterOfMass(rb, DivideSafe(ToVec3(centre), b.builtScale));
     b.centerOfMass = btTransform(btQuaternion::getIdentity(), centre);
+    b.centerOfMassInverse = b.centerOfMass.inverse();
 }
 
 const btTransform kIdentity = btTransform::getIdentity();
@@ -163,6 +164,7 @@ void BuildTriggerObject(BodyRecord& b) {
 // where it is, as a compound's child would move.
 void MoveFrame(BodyRecord& b, bool main, const btCollisionShape& shape, const btTransform& frame) {
     Part& part = main ? b.mainPart : b.triggerPart;
+    b.restStamp = 0;
     const btTransform change = part.frameInverse * frame;
     OffsetFrame(part, shape, frame);
     btCollisionObject& object = main ? static_cast<btCollisionObject&>(*b.rigid) : *b.triggerObject;
@@ -198,7 +200,7 @@ void BuildBody(BodyRecord& b, BulletWorld& world) {
 
     btTransform toTransform = WorldPose(t).inverse();
     PlaceCentreOfMass(b, toTransform);
-    btTransform toBody = b.centerOfMass.inverse() * toTransform;
+    btTransform toBody = b.centerOfMassInverse * toTransform;
     for (ColliderRecord* c : b.colliders) {
         c->pose = toBody * ShapeWorldPose(*c);
         c->poseSeen = ChainStamp(*c->collider->transform(), &t);
@@ -215,10 +217,15 @@ void BuildBody(BodyRecord& b, BulletWorld& world) {
     b.rigid->updateInertiaTensor();
     b.poseSeen = ChainStamp(t);
     b.dirty = false;
+    b.restStamp = 0;
 }
 
-btTransform ChildPose(const BodyRecord& b, const ColliderRecord& c) {
-    return (WorldPose(*b.rigidbody->transform()) * b.centerOfMass).inverse() * ShapeWorldPose(c);
+btTransform ChildPose(BodyRecord& b, const ColliderRecord& c, std::uint64_t sync) {
+    if (b.worldToBodySync != sync) {
+        b.worldToBody = (WorldPose(*b.transform) * b.centerOfMass).inverse();
+        b.worldToBodySync = sync;
+    }
+    return b.worldToBody * ShapeWorldPose(c);
 }
 
 bool MoveChild(BodyRecord& b, ColliderRecord& c, const btTransform& pose) {
@@ -235,8 +242,17 @@ bool MoveChild(BodyRecord& b, ColliderRecord& c, const btTransform& pose) {
         return true;
     }
     c.pose = pose;
-    compound->updateChildTransform(static_cast<int>(it - part.colliders.begin()), pose, true);
+    compound->updateChildTransform(static_cast<int>(it - part.colliders.begin()), pose, false);
+    b.movedCompounds |= inMain ? 1 : 2;
     return true;
+}
+
+// The box is its children's, whichever moved: one refit after several moves is the last of
+// refits after each.
+void RefitCompounds(BodyRecord& b) {
+    if ((b.movedCompounds & 1) && b.mainCompound) b.mainCompound->recalculateLocalAabb();
+    if ((b.movedCompounds & 2) && b.triggerCompound) b.triggerCompound->recalculateLocalAabb();
+    b.movedCompounds = 0;
 }
 
 void Teleport(BodyRecord& b, const btTransform& bodyFrame) {

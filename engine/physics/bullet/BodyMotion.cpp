@@ -19,7 +19,7 @@ void SpendMoves(BodyRecord& b) {
     auto& rotation = Access::MoveRotation(rb);
     b.sweeping = false;
     if (!position && !rotation) return;
-    btTransform now = BulletBodyFrame(b) * b.centerOfMass.inverse();
+    btTransform now = BulletBodyFrame(b) * b.centerOfMassInverse;
     btTransform target = BodyFrame(b, position.value_or(ToVec3(now.getOrigin())),
                                    rotation.value_or(ToQuat(now.getRotation())));
     position.reset();
@@ -46,6 +46,24 @@ void PushVelocity(BodyRecord& b, const btVector3& gravity) {
     if (changed) b.rigid->activate();
 }
 
+// The newest stamp of the body's transform chain: the one the sync saw while no pose has been
+// written since.
+std::uint64_t ChainNow(const BodyRecord& b, const Transform& t, bool chainsAsSynced) {
+    return chainsAsSynced ? b.poseSeen : ChainStamp(t);
+}
+
+// The same Bullet frame and the same transform poses as when the body was last found resting
+// give the same answer again.
+bool StillResting(const BodyRecord& b, const Transform& t, bool chainsAsSynced) {
+    return b.restStamp != 0 && SameBits(b.rigid->getWorldTransform(), b.restFrame) &&
+           b.restStamp == ChainNow(b, t, chainsAsSynced);
+}
+
+void NoteResting(BodyRecord& b, const Transform& t, bool chainsAsSynced) {
+    b.restStamp = ChainNow(b, t, chainsAsSynced);
+    b.restFrame = b.rigid->getWorldTransform();
+}
+
 }  // namespace
 
 void BeginStep(BodyRecord& b, const btVector3& gravity, float dt) {
@@ -64,6 +82,10 @@ float StepTravel(const BodyRecord& b, float dt) {
     return b.sweeping ? (b.to.getOrigin() - b.from.getOrigin()).length() : 0;
 }
 
+bool MovesInSubSteps(const BodyRecord& b) {
+    return b.sweeping || b.triggerObject || (b.dynamic && Access::PendingAcceleration(*b.rigidbody) != Vec3(0));
+}
+
 void BeginSubStep(BodyRecord& b, int index, int count) {
     if (b.sweeping) b.target.pose = Between(b.from, b.to, btScalar(index + 1) / btScalar(count)) * b.mainPart.frame;
     if (b.dynamic) {
@@ -77,20 +99,27 @@ void BeginSubStep(BodyRecord& b, int index, int count) {
     }
 }
 
-void EndStep(BodyRecord& b) {
+bool EndStep(BodyRecord& b, bool chainsAsSynced) {
     Rigidbody& rb = *b.rigidbody;
     Access::PendingAcceleration(rb) = Vec3(0);
-    Transform& t = *rb.transform();
+    Transform& t = *b.transform;
     if (b.dynamic) {
         Access::Velocity(rb) = ToVec3(b.rigid->getLinearVelocity());
         Access::AngularVelocity(rb) = ToVec3(b.rigid->getAngularVelocity());
     } else if (!b.sweeping) {
-        return;
+        return false;
     }
-    btTransform pose = (b.dynamic ? BulletBodyFrame(b) : b.to) * b.centerOfMass.inverse();
-    if (!PosesDiffer(pose, WorldPose(t))) return;  // resting bodies leave their transforms alone
-    t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
-    b.poseSeen = ChainStamp(t);
+    if (b.dynamic && StillResting(b, t, chainsAsSynced)) return false;
+    const btTransform pose = (b.dynamic ? BulletBodyFrame(b) : b.to) * b.centerOfMassInverse;
+    const btQuaternion rotation = pose.getRotation();
+    // Resting bodies leave their transforms alone.
+    if (!PosesDiffer(pose.getOrigin(), rotation, ToBt(t.position()), b.transformRotation.Of(t.rotation()))) {
+        if (b.dynamic) NoteResting(b, t, chainsAsSynced);
+        return false;
+    }
+    t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(rotation));
+    b.poseSeen = t.poseStamp();  // the newest stamp there is, so its chain's too
+    return true;
 }
 
 }  // namespace engine::physics_detail

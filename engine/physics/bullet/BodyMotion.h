@@ -8,9 +8,14 @@ namespace engine::physics_detail {
 void BeginStep(BodyRecord& body, const btVector3& gravity, float dt);
 // How far the body travels in the step.
 float StepTravel(const BodyRecord& body, float dt);
+// Whether BeginSubStep has anything to do for the body in this step (nothing the sub-steps run
+// changes that).
+bool MovesInSubSteps(const BodyRecord& body);
 // Before sub-step `index` of `count`.
 void BeginSubStep(BodyRecord& body, int index, int count);
-// Writes a moved body's pose into its transform and its velocity into the component.
-void EndStep(BodyRecord& body);
+// Writes a moved body's pose into its transform and its velocity into the component; true when
+// it wrote the pose. `chainsAsSynced`: no pose was written since the sync, so the body's chain
+// stamp is still the one the sync saw.
+bool EndStep(BodyRecord& body, bool chainsAsSynced);
 
 }  // namespace engine::physics_detail

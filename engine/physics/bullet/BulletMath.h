@@ -2,6 +2,8 @@
 // Conversions between the engine's math types and Bullet's.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstring>
+
 #include "engine/core/Math.h"
 
 namespace engine::physics_detail {
@@ -12,6 +14,17 @@ inline btQuaternion ToBt(const Quat& q) { return btQuaternion(q.x, q.y, q.z, q.w
 inline Quat ToQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 inline btTransform ToBt(const Vec3& position, const Quat& rotation) {
     return btTransform(ToBt(rotation), ToBt(position));
+}
+
+// Bit for bit, so a zero of the other sign differs too.
+inline bool SameBits(const btVector3& a, const btVector3& b) {
+    return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+}
+inline bool SameBits(const btTransform& a, const btTransform& b) {
+    const btMatrix3x3& ra = a.getBasis();
+    const btMatrix3x3& rb = b.getBasis();
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(ra[0], rb[0]) && SameBits(ra[1], rb[1]) &&
+           SameBits(ra[2], rb[2]);
 }
 
 }  // namespace engine::physics_detail

@@ -1,7 +1,5 @@
 #include "engine/physics/bullet/DynamicsWorld.h"
 
-#include <cstring>
-
 namespace engine::physics_detail {
 
 bool DynamicsWorld::SweptContacts() const {
@@ -16,11 +14,7 @@ DynamicsWorld::Motion DynamicsWorld::MotionOf(const btRigidBody& body) {
 
 // Bit for bit: a prediction is used again only from the very same inputs.
 bool DynamicsWorld::Same(const Motion& a, const Motion& b) {
-    auto same = [](const btVector3& x, const btVector3& y) { return std::memcmp(x.m_floats, y.m_floats, 3 * sizeof(btScalar)) == 0; };
-    const btMatrix3x3& ra = a.from.getBasis();
-    const btMatrix3x3& rb = b.from.getBasis();
-    return same(a.linear, b.linear) && same(a.angular, b.angular) && same(a.from.getOrigin(), b.from.getOrigin()) &&
-           same(ra[0], rb[0]) && same(ra[1], rb[1]) && same(ra[2], rb[2]);
+    return SameBits(a.linear, b.linear) && SameBits(a.angular, b.angular) && SameBits(a.from, b.from);
 }
 
 void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {

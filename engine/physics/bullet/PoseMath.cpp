@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/PoseMath.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/Records.h"
@@ -21,9 +22,23 @@ btTransform ShapeWorldPose(const ColliderRecord& c) {
 }
 
 bool PosesDiffer(const btTransform& a, const btTransform& b) {
+    return PosesDiffer(a.getOrigin(), a.getRotation(), b.getOrigin(), b.getRotation());
+}
+
+bool PosesDiffer(const btVector3& originA, const btQuaternion& rotationA, const btVector3& originB,
+                 const btQuaternion& rotationB) {
     constexpr btScalar kEpsilon = 1e-6f;
-    if ((a.getOrigin() - b.getOrigin()).length2() > kEpsilon * kEpsilon) return true;
-    return btFabs(btFabs(a.getRotation().dot(b.getRotation())) - 1) > kEpsilon;
+    if ((originA - originB).length2() > kEpsilon * kEpsilon) return true;
+    return btFabs(btFabs(rotationA.dot(rotationB)) - 1) > kEpsilon;
+}
+
+// Bit for bit: a rotation with a zero of the other sign may read back otherwise.
+const btQuaternion& RotationReadBack::Of(const Quat& rotation) {
+    if (std::memcmp(&rotation, &from_, sizeof(Quat)) != 0) {
+        from_ = rotation;
+        back_ = btTransform(ToBt(rotation)).getRotation();
+    }
+    return back_;
 }
 
 }  // namespace engine::physics_detail

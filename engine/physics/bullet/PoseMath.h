@@ -1,6 +1,7 @@
 #pragma once
 // Reading poses from transforms for the physics world.
 #include <cstdint>
+#include <limits>
 
 #include "engine/physics/bullet/BulletMath.h"
 
@@ -22,5 +23,20 @@ btTransform ShapeWorldPose(const ColliderRecord& collider);
 
 // Whether two poses differ by more than rounding.
 bool PosesDiffer(const btTransform& a, const btTransform& b);
+// The same, for poses given as origin and rotation (btTransform::getRotation of each).
+bool PosesDiffer(const btVector3& originA, const btQuaternion& rotationA, const btVector3& originB,
+                 const btQuaternion& rotationB);
+
+// A transform's world rotation as a Bullet frame of it gives it back (WorldPose(t).getRotation(),
+// not quite the rotation put in), kept for the last rotation asked about: a body that does not
+// turn asks about the same one every step.
+class RotationReadBack {
+public:
+    const btQuaternion& Of(const Quat& rotation);
+
+private:
+    Quat from_{std::numeric_limits<float>::quiet_NaN(), 0, 0, 0};  // matches no rotation
+    btQuaternion back_;
+};
 
 }  // namespace engine::physics_detail

@@ -8,10 +8,12 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/LayerMatrix.h"
+#include "engine/physics/bullet/PoseMath.h"
 
 namespace engine {
 class Collider;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::physics_detail {
@@ -97,18 +99,33 @@ struct KinematicTarget final : btMotionState {
 };
 
 struct BodyRecord : memory::Pooled {
+    // Read in every step, so kept together at the front.
     Rigidbody* rigidbody = nullptr;  // null once the component has left the world
+    // The rigidbody's transform, taken again whenever the scene's tree changed (a transform
+    // replaced by another changes it): read every step without going through the object.
+    Transform* transform = nullptr;
+    std::unique_ptr<btRigidBody> rigid;  // holds the solid colliders, or the triggers when all are
+    std::unique_ptr<btCollisionObject> triggerObject;  // the triggers, when there are solids too
+    bool dirty = true;  // to be built again before the next step
+    bool dynamic = false;
+    bool sweeping = false;  // this step: a kinematic sweep from `from` to `to`
+    float extent = 0;
+    std::uint64_t builtVersion = 0;
+    std::uint64_t poseSeen = 0;
+    Vec3 stepVelocity{0};                // the velocity before this step
+    RotationReadBack transformRotation;  // for the resting check after each step
+    btTransform centerOfMassInverse = btTransform::getIdentity().inverse();
+    // A dynamic body's Bullet frame when it was last found resting, its transform's chain then
+    // at stamp `restStamp` (0: not resting). Cleared when its frames are built or moved.
+    std::uint64_t restStamp = 0;
+    btTransform restFrame = btTransform::getIdentity();
+
     std::uint64_t serial = 0;
     std::vector<ColliderRecord*> colliders;  // attached, in registration order
-    bool dirty = true;                       // to be built again before the next step
-    std::uint64_t builtVersion = 0;
     Vec3 builtScale{0};
-    bool dynamic = false;
     int depth = 0;  // parents in the hierarchy: parents write back before children
 
-    std::unique_ptr<btRigidBody> rigid;  // holds the solid colliders, or the triggers when all are
     std::unique_ptr<btCompoundShape> mainCompound;
-    std::unique_ptr<btCollisionObject> triggerObject;  // the triggers, when there are solids too
     std::unique_ptr<btCompoundShape> triggerCompound;
     btEmptyShape emptyShape;
     KinematicTarget target;
@@ -117,14 +134,14 @@ struct BodyRecord : memory::Pooled {
     btTransform centerOfMass = btTransform::getIdentity();  // body frame within the transform's frame
     bool mainFrameFree = false;  // built so that mainPart.frame may leave the body frame
     int joints = 0;              // joints holding the body
-    float extent = 0;
 
-    std::uint64_t poseSeen = 0;
-    // This step: a kinematic sweep from `from` to `to`, and the velocity before the step.
-    bool sweeping = false;
+    // The inverse of the body frame from its transform, as of sync `worldToBodySync`.
+    std::uint64_t worldToBodySync = 0;
+    btTransform worldToBody = btTransform::getIdentity();
+    // Compounds (1 main, 2 triggers) with children moved since their box was last worked out.
+    int movedCompounds = 0;
     btTransform from = btTransform::getIdentity();
     btTransform to = btTransform::getIdentity();
-    Vec3 stepVelocity{0};
 };
 
 struct JointRecord : memory::Pooled {

@@ -59,6 +59,7 @@ void WorldState::Remove(Collider& c) { structureChanged_ |= Unregister(c, &Colli
 
 void WorldState::Add(Rigidbody& b) {
     Register(bodies_, b, &BodyRecord::rigidbody, ++nextSerial_);
+    Access::Record(b)->transform = b.transform();
     structureChanged_ = bodiesChanged_ = true;
 }
 void WorldState::Remove(Rigidbody& b) {

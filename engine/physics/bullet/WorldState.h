@@ -40,7 +40,8 @@ private:
     // Bringing Bullet in line with the scene (WorldSync.cpp).
     void Sync();
     void ReapDestroyed();
-    void ResolveColliders();
+    void TakeTransforms();
+    void ResolveColliders(bool treeChanged);
     void Follow(ColliderRecord& collider);
     void Detach(ColliderRecord& collider);
     void Attach(ColliderRecord& collider, BodyRecord* body);
@@ -52,7 +53,7 @@ private:
     void BuildJoints();
 
     // One step (WorldStep.cpp).
-    int SubSteps(float dt) const;
+    int BeginSteps(float dt);  // the number of sub-steps
     void Advance(float dt);
     void CollectContacts(int subStep);
     void GatherTouching();
@@ -77,6 +78,9 @@ private:
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<BodyRecord*> writeOrder_;  // parents before children
     std::vector<ColliderRecord*> newStatics_;  // static colliders entering Bullet in this sync
+    std::vector<BodyRecord*> subStepping_;     // bodies with work in each sub-step of this step
+    std::vector<BodyRecord*> refit_;           // bodies whose compounds' children moved in this sync
+    std::uint64_t syncs_ = 0;
     std::uint64_t nextSerial_ = 0;
     bool structureChanged_ = true;  // a component came or went
     bool bodiesChanged_ = true;     // a body came or went: a collider may belong to another one now

@@ -43,7 +43,8 @@ void WorldState::Step(float dt) {
     const Clock::time_point start = Clock::now();
     Sync();
     Advance(dt);
-    for (BodyRecord* b : writeOrder_) EndStep(*b);
+    bool written = false;
+    for (BodyRecord* b : writeOrder_) written |= EndStep(*b, !written);
     GatherTouching();
     delivery_.Deliver(tracker_.Update(touching_, StillRegistered), samples_);
     cost_.callbackSeconds = delivery_.callbackSeconds();
@@ -51,21 +52,27 @@ void WorldState::Step(float dt) {
     ++cost_.steps;
 }
 
-int WorldState::SubSteps(float dt) const {
+// One pass over the bodies: each starts its step, tells how far it travels in it, and joins the
+// few that have something to do in every sub-step.
+int WorldState::BeginSteps(float dt) {
+    const btVector3 gravity = ToBt(gravity_);
     float worst = 1;
-    for (const auto& b : bodies_)
-        if (b->extent > 0) worst = std::max(worst, StepTravel(*b, dt) / b->extent);
+    subStepping_.clear();
+    for (const auto& record : bodies_) {
+        BodyRecord& b = *record;
+        BeginStep(b, gravity, dt);
+        if (b.extent > 0) worst = std::max(worst, StepTravel(b, dt) / b.extent);
+        if (MovesInSubSteps(b)) subStepping_.push_back(&b);
+    }
     return std::min(kMaxSubSteps, static_cast<int>(std::ceil(worst)));
 }
 
 void WorldState::Advance(float dt) {
-    const btVector3 gravity = ToBt(gravity_);
-    for (auto& b : bodies_) BeginStep(*b, gravity, dt);
-    const int count = SubSteps(dt);
+    const int count = BeginSteps(dt);
     raw_.clear();
     rawPoints_.clear();
     for (int k = 0; k < count; ++k) {
-        for (auto& b : bodies_) BeginSubStep(*b, k, count);
+        for (BodyRecord* b : subStepping_) BeginSubStep(*b, k, count);
         const float subDt = dt / static_cast<float>(count);
         for (auto& j : joints_) TuneDrive(*j, subDt);
         const Clock::time_point start = Clock::now();

@@ -75,8 +75,15 @@ void ReportIdle(JointRecord& j, const char* problem) {
 }  // namespace
 
 void WorldState::Sync() {
-    ReapDestroyed();
-    ResolveColliders();
+    ++syncs_;
+    const bool treeChanged = scene_.treeVersion() != treeSeen_;
+    treeSeen_ = scene_.treeVersion();
+    // Destroying anything changes the scene's tree, and so does replacing a transform.
+    if (treeChanged) {
+        ReapDestroyed();
+        TakeTransforms();
+    }
+    ResolveColliders(treeChanged);
     FollowBodies();
     ReleaseJoints();
     DropRemoved();
@@ -95,13 +102,15 @@ void WorldState::ReapDestroyed() {
         if (j->joint && !j->joint->IsAlive()) Remove(*j->joint);
 }
 
+void WorldState::TakeTransforms() {
+    for (auto& b : bodies_)
+        if (b->rigidbody) b->transform = b->rigidbody->transform();
+}
+
 // Which body each collider belongs to, its shape and its pose. Only a collider away from its
-// body's object can change body without a body coming or going: by being moved in the tree,
-// which changes the scene's tree version.
-void WorldState::ResolveColliders() {
+// body's object can change body without a body coming or going: by being moved in the tree.
+void WorldState::ResolveColliders(bool treeChanged) {
     newStatics_.clear();
-    const bool treeChanged = scene_.treeVersion() != treeSeen_;
-    treeSeen_ = scene_.treeVersion();
     for (auto& record : colliders_) {
         ColliderRecord& c = *record;
         if (!c.collider) continue;
@@ -126,17 +135,22 @@ void WorldState::ResolveColliders() {
             Follow(c);
         }
     }
+    for (BodyRecord* b : refit_) RefitCompounds(*b);
+    refit_.clear();
     AddStatics(newStatics_, bullet_);
 }
 
 void WorldState::Follow(ColliderRecord& c) {
     if (!c.body) return PlaceStatic(c);
     if (c.body->dirty) return;
-    const Transform& bodyTransform = *c.body->rigidbody->transform();
+    const Transform& bodyTransform = *c.body->transform;
     std::uint64_t stamp = ChainStamp(*c.collider->transform(), &bodyTransform);
     if (stamp == c.poseSeen) return;
     c.poseSeen = stamp;
-    if (!MoveChild(*c.body, c, ChildPose(*c.body, c))) c.body->dirty = true;
+    BodyRecord& b = *c.body;
+    const bool refitPending = b.movedCompounds != 0;
+    if (!MoveChild(b, c, ChildPose(b, c, syncs_))) b.dirty = true;
+    if (!refitPending && b.movedCompounds != 0) refit_.push_back(&b);
 }
 
 void WorldState::Detach(ColliderRecord& c) {
@@ -171,7 +185,7 @@ void WorldState::FollowBodies() {
         BodyRecord& b = *record;
         if (!b.rigidbody) continue;
         if (b.builtVersion != b.rigidbody->settingsVersion()) b.dirty = true;
-        const Transform& t = *b.rigidbody->transform();
+        const Transform& t = *b.transform;
         std::uint64_t stamp = ChainStamp(t);
         if (stamp == b.poseSeen) continue;
         b.poseSeen = stamp;

@@ -1,5 +1,6 @@
 // How bodies move: forces, teleports, kinematic sweeps, constraints, compound shapes and scale.
 #include "engine/physics/PhysicsFixture.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::physics_test {
 namespace {
@@ -54,6 +55,19 @@ TEST_F(PhysicsTest, DynamicBodyFallsRestsAndIsTeleportedWhenItsTransformIsSet) {
     Simulate(1);
     EXPECT_NEAR(box->transform()->position().x, 5 + 1 / 60.0f, 1e-3f);
     EXPECT_LT(box->transform()->position().y, 4);
+}
+
+// The world keeps each body's transform between steps; a transform replaced by another (a UI
+// rect taking over) must be the one written from then on.
+TEST_F(PhysicsTest, BodyWritesIntoTheTransformThatReplacedItsOwn) {
+    GameObject* ball = Object("ball", Vec3(0, 10, 0));
+    Body(ball, false);
+    Sphere(ball, 0.5f);
+    Simulate(10);
+    const float before = ball->transform()->position().y;
+    ball->AddComponent<RectTransform>();
+    Simulate(10);
+    EXPECT_LT(ball->transform()->position().y, before - 0.1f);
 }
 
 TEST_F(PhysicsTest, WorldScaleAndChildCollidersShapeTheBody) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
@@ -53,6 +55,55 @@ TEST(Transform, WorldMatrixIsTheProductOfTheLocalPoses) {
             for (int r = 0; r < 4; ++r) EXPECT_EQ(world[c][r], expected[c][r]) << "depth " << &pose - chain << " [" << c << "][" << r << "]";
         parent = t;
     }
+}
+
+// Setting a world pose goes through the parent's inverse, which must follow every change of the
+// parent's world pose, its own parent's included.
+TEST(Transform, WorldPosesSetUnderAParentThatMoves) {
+    Scene scene;
+    Transform* root = scene.CreateGameObject("root")->transform();
+    Transform* parent = scene.CreateGameObject("p", root)->transform();
+    Transform* child = scene.CreateGameObject("c", parent)->transform();
+    const Vec3 target(1, 2, 3);
+    const Quat facing = math::Euler(Vec3(0, 30, 0));
+    auto expectAt = [&](const char* what) {
+        child->SetPositionAndRotation(target, facing);
+        ExpectNear(child->position(), target, what);
+        EXPECT_NEAR(std::abs(glm::dot(child->rotation(), facing)), 1.0f, 1e-5f) << what;
+        ExpectNear(child->InverseTransformPoint(target), Vec3(0), what);
+    };
+    expectAt("parent at rest");
+    parent->localPosition(Vec3(5, 0, 0));
+    expectAt("parent moved");
+    root->rotation(math::Euler(Vec3(0, 90, 0)));
+    root->localScale(Vec3(2, 2, 2));
+    expectAt("grandparent turned and scaled");
+    Transform* other = scene.CreateGameObject("o")->transform();
+    other->position(Vec3(0, 0, -4));
+    child->SetParent(other, true);
+    ExpectNear(child->position(), target, "reparented, the world pose stays");
+    other->localPosition(Vec3(0, 7, 0));
+    expectAt("new parent moved");
+}
+
+// Marking a parent dirty may skip children that are all dirty still; any child read, attached or
+// replaced since must see the next move.
+TEST(Transform, ChildrenFollowEveryMoveOfTheirParent) {
+    Scene scene;
+    Transform* parent = scene.CreateGameObject("p")->transform();
+    Transform* child = scene.CreateGameObject("c", parent)->transform();
+    Transform* grandchild = scene.CreateGameObject("g", child)->transform();
+    child->localPosition(Vec3(0, 1, 0));
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        parent->position(Vec3(x, 0, 0));
+        parent->position(Vec3(x, 0, 0));  // the children are dirty already
+        ExpectNear(grandchild->position(), Vec3(x, 1, 0), "read after each move");
+    }
+    Transform* late = scene.CreateGameObject("late")->transform();
+    late->SetParent(parent, false);
+    parent->position(Vec3(4, 0, 0));
+    ExpectNear(late->position(), Vec3(4, 0, 0), "attached after the walk");
+    ExpectNear(child->position(), Vec3(4, 1, 0), "its sibling");
 }
 
 TEST(Transform, RotateSelfAndWorldAndLookAt) {
