@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/scene/UpdatePhases.h"
+#include "engine/scene/ComponentOverrides.h"
 
 namespace engine {
 
@@ -64,7 +64,7 @@ template <class T> struct TypeRegistration {
     explicit TypeRegistration(const char* name) {
         TypeRegistry::Register(name, std::type_index(typeid(T)), [] {
             auto made = std::make_unique<T>();
-            if constexpr (std::is_base_of_v<Component, T>) SetUpdatePhases(*made, UpdatePhasesOf<T>());
+            if constexpr (std::is_base_of_v<Component, T>) RecordOverrides<T>(*made);
             return std::unique_ptr<Object>(std::move(made));
         }, std::is_base_of_v<Component, T>);
     }

@@ -8,7 +8,10 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-void SetUpdatePhases(Component& component, std::uint8_t phases) { component.updatePhases_ = phases; }
+void SetOverrides(Component& component, std::uint8_t phases, std::uint8_t contactCalls) {
+    component.updatePhases_ = phases;
+    component.contactCalls_ = contactCalls;
+}
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 Scene* Component::scene() const { return gameObject_->scene(); }

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
-#include "engine/scene/UpdatePhases.h"
+#include "engine/scene/ComponentOverrides.h"
 
 namespace engine {
 
@@ -58,7 +58,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-    // Physics contacts, delivered by the physics world.
+    // Physics contacts, delivered by the physics world to the components whose type overrides
+    // them (ContactCall bits; all for a type not known where the component was made).
+    std::uint8_t contactCalls() const { return contactCalls_; }
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
@@ -72,10 +74,11 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class ObjectCloner;
-    friend void SetUpdatePhases(Component& component, std::uint8_t phases);
+    friend void SetOverrides(Component& component, std::uint8_t phases, std::uint8_t contactCalls);
 
     GameObject* gameObject_ = nullptr;
-    std::uint8_t updatePhases_ = kAllUpdatePhases;  // all, unless the type is known
+    std::uint8_t updatePhases_ = kAllUpdatePhases;   // all, unless the type is known
+    std::uint8_t contactCalls_ = kAllContactCalls;  // the same
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet

@@ -8,7 +8,7 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene) {
     Object::name(std::move(name));
     auto t = std::make_unique<Transform>();
-    SetUpdatePhases(*t, UpdatePhasesOf<Transform>());
+    RecordOverrides<Transform>(*t);
     t->gameObject_ = this;
     transform_ = t.get();
     components_.push_back(std::move(t));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/scene/UpdatePhases.h"
+#include "engine/scene/ComponentOverrides.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ public:
     Component* AddComponent(std::unique_ptr<Component> component);
     template <class T, class... A> T* AddComponent(A&&... args) {
         auto made = std::make_unique<T>(std::forward<A>(args)...);
-        SetUpdatePhases(*made, UpdatePhasesOf<T>());
+        RecordOverrides<T>(*made);
         return static_cast<T*>(AddComponent(std::move(made)));
     }
 

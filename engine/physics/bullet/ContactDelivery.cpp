@@ -20,6 +20,17 @@ const char* CallbackName(ContactKind kind) {
     return "a contact callback";
 }
 
+std::uint8_t CallOf(ContactKind kind) {
+    switch (kind) {
+        case ContactKind::TriggerEnter: return kTriggerEnterCall;
+        case ContactKind::TriggerExit: return kTriggerExitCall;
+        case ContactKind::CollisionEnter: return kCollisionEnterCall;
+        case ContactKind::CollisionStay: return kCollisionStayCall;
+        case ContactKind::CollisionExit: return kCollisionExitCall;
+    }
+    return kAllContactCalls;
+}
+
 BodyRecord* BodyOf(Collider& c) {
     ColliderRecord* record = Access::Record(c);
     return record && record->body && record->body->rigidbody ? record->body : nullptr;
@@ -106,8 +117,9 @@ struct ContactCall {
 void ContactDelivery::TellObject(GameObject& object, const TrackedPair& pair, ContactKind kind, Collider& other) {
     Ref<GameObject> alive(&object);
     receivers_.clear();
+    const std::uint8_t call = CallOf(kind);
     for (const auto& c : object.components())
-        if (c->IsAlive()) receivers_.emplace_back(c.get());
+        if ((c->contactCalls() & call) && c->IsAlive()) receivers_.emplace_back(c.get());
     for (const Ref<Component>& ref : receivers_) {
         if (!alive || !object.activeInHierarchy() || !PairStands(pair)) break;
         Component* c = ref.get();

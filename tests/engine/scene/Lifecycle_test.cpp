@@ -68,6 +68,20 @@ static_assert(UpdatePhasesOf<LateOnly>() == kLateUpdatePhase);
 static_assert(UpdatePhasesOf<FixedOnly>() == kFixedUpdatePhase);
 static_assert(UpdatePhasesOf<OverloadsUpdate>() == kUpdatePhase, "an overload set counts as overridden");
 
+class TriggerEnterOnly : public Logging {
+public:
+    void OnTriggerEnter(Collider*) override { Log("OnTriggerEnter"); }
+};
+class StaysAndLeaves : public TriggerEnterOnly {
+public:
+    void OnCollisionStay(const Collision&) override { Log("OnCollisionStay"); }
+    void OnTriggerExit(Collider*) override { Log("OnTriggerExit"); }
+};
+static_assert(ContactCallsOf<Quiet>() == 0);
+static_assert(ContactCallsOf<TriggerEnterOnly>() == kTriggerEnterCall);
+static_assert(ContactCallsOf<StaysAndLeaves>() == (kTriggerEnterCall | kTriggerExitCall | kCollisionStayCall));
+static_assert(UpdatePhasesOf<StaysAndLeaves>() == 0);
+
 template <class T> T* Add(GameObject& go, const char* label) {
     T* c = go.AddComponent<T>();
     c->label = label;
