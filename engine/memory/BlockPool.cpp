@@ -24,7 +24,7 @@ namespace engine::memory {
 namespace {
 
 // Sizes step by 16 bytes up to 1 KiB, then by 256 (an animator's pose, a physics body's record).
-constexpr std::size_t kFineGrain = 16;
+constexpr std::size_t kFineGrain = kBlockAlignment;  // sizes in its multiples keep blocks aligned
 constexpr std::size_t kFineLimit = 1024;
 constexpr std::size_t kCoarseGrain = 256;
 constexpr std::size_t kFineClasses = kFineLimit / kFineGrain;

@@ -10,6 +10,7 @@
 namespace engine::memory {
 
 inline constexpr std::size_t kLargestBlock = 4096;
+inline constexpr std::size_t kBlockAlignment = 16;
 
 // A block of at least `size` bytes, or null when the pool cannot serve it (too large, no pool,
 // the reserved range used up): the caller then takes it from the heap.

@@ -25,7 +25,7 @@ struct Pooled {
 template <class T>
 struct PoolAllocator {
     using value_type = T;
-    static_assert(alignof(T) <= 16, "the pool's blocks are 16-byte aligned");
+    static_assert(alignof(T) <= kBlockAlignment, "the pool's blocks are 16-byte aligned");
 
     PoolAllocator() = default;
     template <class U>

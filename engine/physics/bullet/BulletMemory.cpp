@@ -10,13 +10,11 @@
 namespace engine::physics_detail {
 namespace {
 
-constexpr std::size_t kPoolAlignment = 16;
-
 void* AllocateAligned(std::size_t size, int alignment) {
     const auto align = static_cast<std::size_t>(alignment);
-    if (align <= kPoolAlignment)
+    if (align <= memory::kBlockAlignment)
         if (void* block = memory::TryAllocate(size)) return block;
-    const std::size_t heapAlign = align < kPoolAlignment ? kPoolAlignment : align;
+    const std::size_t heapAlign = align < memory::kBlockAlignment ? memory::kBlockAlignment : align;
     return std::aligned_alloc(heapAlign, (size + heapAlign - 1) / heapAlign * heapAlign);
 }
 

@@ -9,26 +9,21 @@
 namespace engine::physics_detail {
 namespace {
 
-const char* CallbackName(ContactKind kind) {
-    switch (kind) {
-        case ContactKind::TriggerEnter: return "OnTriggerEnter";
-        case ContactKind::TriggerExit: return "OnTriggerExit";
-        case ContactKind::CollisionEnter: return "OnCollisionEnter";
-        case ContactKind::CollisionStay: return "OnCollisionStay";
-        case ContactKind::CollisionExit: return "OnCollisionExit";
-    }
-    return "a contact callback";
-}
+// A kind's callback: its name for errors and its bit among the overrides of a component type.
+struct Callback {
+    const char* name;
+    std::uint8_t bit;
+};
 
-std::uint8_t CallOf(ContactKind kind) {
+Callback CallbackOf(ContactKind kind) {
     switch (kind) {
-        case ContactKind::TriggerEnter: return kTriggerEnterCall;
-        case ContactKind::TriggerExit: return kTriggerExitCall;
-        case ContactKind::CollisionEnter: return kCollisionEnterCall;
-        case ContactKind::CollisionStay: return kCollisionStayCall;
-        case ContactKind::CollisionExit: return kCollisionExitCall;
+        case ContactKind::TriggerEnter: return {"OnTriggerEnter", kTriggerEnterCall};
+        case ContactKind::TriggerExit: return {"OnTriggerExit", kTriggerExitCall};
+        case ContactKind::CollisionEnter: return {"OnCollisionEnter", kCollisionEnterCall};
+        case ContactKind::CollisionStay: return {"OnCollisionStay", kCollisionStayCall};
+        case ContactKind::CollisionExit: return {"OnCollisionExit", kCollisionExitCall};
     }
-    return kAllContactCalls;
+    return {"a contact callback", kAllContactCalls};
 }
 
 BodyRecord* BodyOf(Collider& c) {
@@ -96,7 +91,7 @@ void ContactDelivery::FillCollision(const ContactEvent& e, Collider& self, Colli
 
 // One callback to one component. Handed to SafeCall by a single reference, so the call fits
 // inside std::function without an allocation.
-struct ContactCall {
+struct CallbackCall {
     Component* target;
     ContactKind kind;
     Collider* other;
@@ -117,16 +112,16 @@ struct ContactCall {
 void ContactDelivery::TellObject(GameObject& object, const TrackedPair& pair, ContactKind kind, Collider& other) {
     Ref<GameObject> alive(&object);
     receivers_.clear();
-    const std::uint8_t call = CallOf(kind);
+    const Callback callback = CallbackOf(kind);
     for (const auto& c : object.components())
-        if ((c->contactCalls() & call) && c->IsAlive()) receivers_.emplace_back(c.get());
+        if ((c->contactCalls() & callback.bit) && c->IsAlive()) receivers_.emplace_back(c.get());
     for (const Ref<Component>& ref : receivers_) {
         if (!alive || !object.activeInHierarchy() || !PairStands(pair)) break;
         Component* c = ref.get();
         if (!c) continue;
-        const ContactCall call{c, kind, &other, &collision_};
+        const CallbackCall call{c, kind, &other, &collision_};
         const auto start = std::chrono::steady_clock::now();
-        Scene::SafeCall(*c, CallbackName(kind), [&call] { call(); });
+        Scene::SafeCall(*c, callback.name, [&call] { call(); });
         callbackSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 }
