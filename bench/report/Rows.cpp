@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 namespace report {
 namespace {
@@ -160,18 +161,45 @@ void WebRow(const RawResults& raw, std::vector<Row>& rows) {
 // Frame times of one crowd size move between runs of the same build on a shared machine (one
 // run in several lands some 30 % slower throughout), so each size is run several times,
 // interleaved, and the run with the middle median stands for it.
-void KeepMiddleRuns(std::vector<CrowdFrame>& frames) {
-    std::sort(frames.begin(), frames.end(), [](const CrowdFrame& a, const CrowdFrame& b) {
-        return a.crowd != b.crowd ? a.crowd < b.crowd : a.medianMs < b.medianMs;
+template <typename Frame, typename Key>
+void KeepMiddleRuns(std::vector<Frame>& frames, Key key) {
+    std::sort(frames.begin(), frames.end(), [&](const Frame& a, const Frame& b) {
+        return key(a) != key(b) ? key(a) < key(b) : a.medianMs < b.medianMs;
     });
-    std::vector<CrowdFrame> kept;
+    std::vector<Frame> kept;
     for (std::size_t i = 0; i < frames.size();) {
         std::size_t end = i;
-        while (end < frames.size() && frames[end].crowd == frames[i].crowd) ++end;
+        while (end < frames.size() && key(frames[end]) == key(frames[i])) ++end;
         kept.push_back(frames[i + (end - i - 1) / 2]);
         i = end;
     }
     frames = std::move(kept);
+}
+
+// How many times faster the game's frame is than the peer's scene at each crowd size both ran,
+// held against the scene's lower limit from its smallest budgeted crowd on.
+void PeerRows(const RawResults& raw, const json& budgets, std::vector<Row>& rows) {
+    for (const PeerFrame& p : raw.peer) {
+        const CrowdFrame* game = Crowd(raw, p.crowd);
+        const std::string crowd = std::to_string(p.crowd);
+        if (!game || game->medianMs <= 0) {
+            rows.push_back(Missing("peer " + p.scene + " / game, " + crowd + " friends", "the game's frame was not measured"));
+            continue;
+        }
+        const json limit = budgets["peer_speedup"].value(p.scene, json::object());
+        const json atLeast = p.crowd >= limit.value("from_crowd", 0) ? limit.value("at_least", json()) : json();
+        Row row = Limit("peer " + p.scene + " / game, " + crowd + " friends", p.medianMs / game->medianMs, "%.1f",
+                        atLeast, true);
+        row.note = "peer " + Format("%.3f ms", p.medianMs) + " (p95 " + Format("%.3f", p.p95Ms) + ")";
+        rows.push_back(row);
+    }
+}
+
+bool ReadPeer(const std::filesystem::path& file, RawResults& raw, std::string& error) {
+    json f;
+    if (!ReadJson(file, f, error)) return false;
+    raw.peer.push_back({f.value("scene", std::string()), f.value("crowd", 0), f.value("median_ms", 0.0), f.value("p95_ms", 0.0)});
+    return true;
 }
 
 }  // namespace
@@ -180,6 +208,7 @@ bool ReadRaw(const std::filesystem::path& folder, RawResults& raw, std::string& 
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
+        if (name.rfind("peer_", 0) == 0 && !ReadPeer(entry.path(), raw, error)) return false;
         if (name.rfind("frames_", 0) != 0) continue;
         json f;
         if (!ReadJson(entry.path(), f, error)) return false;
@@ -191,7 +220,8 @@ bool ReadRaw(const std::filesystem::path& folder, RawResults& raw, std::string& 
         error = folder.string() + ": " + ec.message();
         return false;
     }
-    KeepMiddleRuns(raw.frames);
+    KeepMiddleRuns(raw.frames, [](const CrowdFrame& f) { return f.crowd; });
+    KeepMiddleRuns(raw.peer, [](const PeerFrame& f) { return std::make_pair(f.scene, f.crowd); });
     return ReadJson(folder / "startup.json", raw.startup, error) && ReadJson(folder / "micro.json", raw.micro, error) &&
            ReadJson(folder / "window.json", raw.window, error) && ReadJson(folder / "web.json", raw.web, error);
 }
@@ -202,6 +232,7 @@ std::vector<Row> BuildRows(const RawResults& raw, const json& budgets) {
     ProcessRows(raw, budgets, rows);
     MicroRows(raw, budgets, rows);
     WebRow(raw, rows);
+    PeerRows(raw, budgets, rows);
     return rows;
 }
 

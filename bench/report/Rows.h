@@ -28,11 +28,20 @@ struct CrowdFrame {
     bool ended = false;
 };
 
+// One crowd size of a peer engine's crowd scene (bench/peer-godot), in one of its forms.
+struct PeerFrame {
+    std::string scene;  // "given" or "matched"
+    int crowd = 0;
+    double medianMs = 0, p95Ms = 0;
+};
+
 // The raw outputs of one benchmark run, as scripts/bench leaves them in one folder:
 // frames_<crowd>.json and startup.json from the probe, micro.json from Google Benchmark,
-// window.json (peak memory of the windowed game) and web.json (the web bundle) when measured.
+// window.json (peak memory of the windowed game), web.json (the web bundle) and
+// peer_<scene>_<crowd>.json (the peer engine's scene) when measured.
 struct RawResults {
     std::vector<CrowdFrame> frames;  // by crowd size
+    std::vector<PeerFrame> peer;     // by scene, then crowd size
     nlohmann::json startup, micro, window, web;
 };
 
