@@ -84,7 +84,8 @@ private:
     void SubscribeRunner();
     void UnsubscribeRunner();
     void StartMusicIfSilent();
-    void CopySkinChoice(const SkinParameters& skin);
+    // False, with a warning, for a worn item or colour the store record has not unlocked.
+    bool CopySkinChoice(const SkinParameters& skin);
     void FillLevelParams(const RunnerRestult& run, const LevelData& level);
     void AddCoins(int coins);
 

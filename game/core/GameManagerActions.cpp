@@ -4,6 +4,7 @@
 #include "engine/platform/Browser.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelRewards.h"
+#include "game/core/StoreChoice.h"
 #include "game/core/config/Vibration.h"
 
 namespace Duvevidi {
@@ -24,21 +25,25 @@ void GameManager::OnPlayerDataUpdated(std::shared_ptr<PlayerData> playerData, bo
     if (UI::IStoreMainUI* store = MainUI().GetStoreUI()) store->SetPlayerData(playerData);
 }
 
-void GameManager::CopySkinChoice(const SkinParameters& skin) {
+bool GameManager::CopySkinChoice(const SkinParameters& skin) {
     StoreData& store = *StoreRecord();
+    if (!StoreChoice::Allowed(store, skin)) {
+        engine::Log::Warning("skin choice refused: ", StoreChoice::Refusal(store, skin));
+        return false;
+    }
     store.skinIndex = skin.skinIndex;
     store.colorIndex = skin.colorIndex;
     store.itemIndex = skin.itemIndex;
+    return true;
 }
 
 void GameManager::OnStoreSkinChoosed(SkinParameters skin) {
-    CopySkinChoice(skin);
-    SaveStore();
+    if (CopySkinChoice(skin)) SaveStore();
 }
 
 void GameManager::OnRunnerSkinChoosed(SkinParameters skin) {
     engine::Log::Warning("GetRunnerActions OnSkinChoosed ", skin.itemIndex);
-    CopySkinChoice(skin);
+    if (!CopySkinChoice(skin)) return;
     RunnerManager().SetColor(StoreRecord(), gameConfig->GetStoreConfig());
     SaveStore();
 }

@@ -34,9 +34,13 @@ int ColorsTabUI::GetItemsLenght() const { return static_cast<int>(Colors().GetIt
 
 void ColorsTabUI::ItemCreated(int index, StoreItemUI* storeItemUI) {
     storeItemUI->SetBase(Colors().GetItems()[static_cast<std::size_t>(index)].baseConfig);
-    const Store::StoreItemState state = StoreTabLabels::CellState(index, storeData->colorIndex, storeData->colors);
+    const Store::StoreItemState state = RecordState(index);
     storeItemUI->SetState(state);
     if (state == Store::StoreItemState::Selected) SkinChoosed(index, storeItemUI);
+}
+
+Store::StoreItemState ColorsTabUI::RecordState(int index) const {
+    return StoreTabLabels::CellState(index, storeData->colorIndex, storeData->colors);
 }
 
 void ColorsTabUI::SkinChoosed(int index, StoreItemUI* storeItemUI) {

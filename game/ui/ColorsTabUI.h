@@ -17,6 +17,7 @@ public:
     void UpdataStoreData(std::shared_ptr<StoreData> storeData) override;
     int GetItemsLenght() const override;
     void ItemCreated(int index, StoreItemUI* storeItemUI) override;
+    Store::StoreItemState RecordState(int index) const override;
     void SkinChoosed(int index, StoreItemUI* storeItemUI) override;
     void ShowErrorMessage() override;
 

@@ -35,9 +35,13 @@ int SkinsTabUI::GetItemsLenght() const { return static_cast<int>(Items().GetItem
 void SkinsTabUI::ItemCreated(int index, StoreItemUI* storeItemUI) {
     if (auto* cell = dynamic_cast<AssetItemUI*>(storeItemUI))
         cell->Set(Items().GetItems()[static_cast<std::size_t>(index)]);
-    const Store::StoreItemState state = StoreTabLabels::CellState(index, storeData->itemIndex, storeData->items);
+    const Store::StoreItemState state = RecordState(index);
     storeItemUI->SetState(state);
     if (state == Store::StoreItemState::Selected) SkinChoosed(index, storeItemUI);
+}
+
+Store::StoreItemState SkinsTabUI::RecordState(int index) const {
+    return StoreTabLabels::CellState(index, storeData->itemIndex, storeData->items);
 }
 
 void SkinsTabUI::SkinChoosed(int, StoreItemUI* storeItemUI) {

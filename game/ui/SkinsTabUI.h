@@ -18,6 +18,7 @@ public:
     void UpdataStoreData(std::shared_ptr<StoreData> storeData) override;
     int GetItemsLenght() const override;
     void ItemCreated(int index, StoreItemUI* storeItemUI) override;
+    Store::StoreItemState RecordState(int index) const override;
     // Reads the record, so the press must have been recorded first.
     void SkinChoosed(int index, StoreItemUI* storeItemUI) override;
     void ShowErrorMessage() override;

@@ -38,7 +38,8 @@ void StoreTabUI::UnlockItem(int index) {
 }
 
 void StoreTabUI::UpdataStoreData(std::shared_ptr<StoreData> record) {
-    SetButtonsPressable(true);
+    // A press on the open tab refreshes it mid-sweep; the sweep itself frees the buttons.
+    SetButtonsPressable(!IsSweeping());
     storeData = std::move(record);
 }
 
@@ -66,6 +67,8 @@ void StoreTabUI::MakeItems() {
         ItemCreated(i, cell);
         const engine::Ref<StoreItemUI> pressed(cell);
         cell->OnClicked.Add(engine::Delegate<>([this, i, pressed] {
+            // A lit cell looks chosen but may still be locked.
+            if (IsSweeping()) return;
             UnselectItems(pressed.get());
             ItemClicked(i, pressed.get());
         }));
@@ -101,6 +104,7 @@ engine::Routine StoreTabUI::AnimateAndUnlockItem(int index) {
         co_await engine::WaitForSeconds(unlockDeltaTime);
         target->SetState(Store::StoreItemState::Unlocked);
     }
+    animateAndUnlockItem.Clear();  // done: the buttons may be pressed again
     UpdataStoreData(storeData);
 }
 
@@ -116,7 +120,17 @@ engine::Routine StoreTabUI::ShowErrorMessageAndClose(std::string message) {
 
 void StoreTabUI::Close() {
     errorContent->gameObject()->SetActive(false);
+    // A hidden tab's routines end; the cells it had lit must not stay lit, nor the new entry locked.
+    if (IsSweeping()) {
+        StopRoutine(animateAndUnlockItem);
+        animateAndUnlockItem.Clear();
+        ShowRecordStates();
+    }
     gameObject()->SetActive(false);
+}
+
+void StoreTabUI::ShowRecordStates() {
+    for (int i = 0; i < static_cast<int>(storeItemUIs.size()); ++i) storeItemUIs[static_cast<std::size_t>(i)]->SetState(RecordState(i));
 }
 
 }  // namespace Duvevidi::UI

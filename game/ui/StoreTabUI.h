@@ -52,24 +52,29 @@ public:
     StoreItemUI* GetStoreItemUI(int index) const;
     // Plays the unlock sweep ending on `index`, stopping one that still runs.
     virtual void UnlockItem(int index);
-    // Makes both buttons pressable and keeps the record.
+    // Keeps the record and makes both buttons pressable, unless a sweep runs.
     virtual void UpdataStoreData(std::shared_ptr<StoreData> storeData);
     // Shows the tab: the cells are made the first time, and replay their appear animation after.
     virtual void Show();
     virtual int GetItemsLenght() const = 0;
     virtual void ItemCreated(int index, StoreItemUI* storeItemUI) = 0;
+    // The state the record gives the entry at `index`: chosen, unlocked or locked.
+    virtual Store::StoreItemState RecordState(int index) const = 0;
     // Tells of the press first, so the record holds the choice before the tab shows it.
     virtual void ItemClicked(int index, StoreItemUI* storeItemUI);
     virtual void SkinChoosed(int index, StoreItemUI* storeItemUI) = 0;
     virtual void ShowErrorMessage() = 0;
 
-    // Lights every other locked cell once, in order, then the target, which ends Unlocked.
+    // Lights every other locked cell once, in order, then the target, which ends Unlocked. While
+    // it runs neither button nor any cell can be pressed.
     engine::Routine AnimateAndUnlockItem(int index);
+    bool IsSweeping() const { return animateAndUnlockItem.Running(); }
     void SetStoreConfig(Store::StoreConfig* catalogue) { storeConfig = catalogue; }
     // Every chosen cell but `selected` goes back to Unlocked.
     void UnselectItems(StoreItemUI* selected);
     // The popup stays up with `message` for as long as its animation plays.
     engine::Routine ShowErrorMessageAndClose(std::string message);
+    // Hides the tab. A sweep it cuts short leaves every cell as the record has it.
     void Close();
 
 protected:
@@ -80,6 +85,7 @@ private:
     void RaiseAdClicked() { OnAdClicked.Invoke(); }
     void RaiseUnlockClicked() { OnUnlockClicked.Invoke(); }
     void SetButtonsPressable(bool pressable);
+    void ShowRecordStates();
 
     bool itemsMade_ = false;
 };

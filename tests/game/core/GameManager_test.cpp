@@ -216,6 +216,8 @@ TEST_F(GameManagerFixture, SkinChoicesAreStoredAndTheRunnerRecoloured) {
     StartGame();
     StoreRecord().isBoss = true;
     StoreRecord().bossIndex = 1;
+    StoreRecord().items = {0, 1, 4};
+    StoreRecord().colors = {0, 3, 5};
     ui->store.OnSkinChoosed.Invoke(SkinParameters(2, 5, 1));
     EXPECT_EQ(StoreRecord().skinIndex, 2);
     EXPECT_EQ(StoreRecord().colorIndex, 5);
@@ -229,6 +231,44 @@ TEST_F(GameManagerFixture, SkinChoicesAreStoredAndTheRunnerRecoloured) {
     EXPECT_EQ(log.Count("runner.SetColor"), 1);
     EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "GetRunnerActions OnSkinChoosed 4"), 1);
     EXPECT_EQ(data->storeSaves, 2);
+}
+
+// Whoever asks, a worn item or colour the record has not unlocked is never worn. Only what
+// changes is checked: a record that already holds an odd value still takes other changes.
+TEST_F(GameManagerFixture, AChoiceOfALockedItemOrColourIsRefusedWithAWarning) {
+    struct Case {
+        const char* name;
+        bool fromStore;
+        SkinParameters choice;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"a locked item in the store", true, SkinParameters(0, 0, 2), false},
+        {"a locked colour in the store", true, SkinParameters(0, 4, 0), false},
+        {"a locked colour from the colour button", false, SkinParameters(0, 4, 0), false},
+        {"an unlocked item", true, SkinParameters(0, 0, 5), true},
+        {"no item at all", true, SkinParameters(0, 0, -1), true},
+        {"a colour change beside an odd item already worn", false, SkinParameters(0, 3, 9), true},
+    };
+    StartGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreRecord().items = {0, 5};
+        StoreRecord().colors = {0, 3};
+        StoreRecord().colorIndex = 0;
+        StoreRecord().itemIndex = c.choice.itemIndex == 9 ? 9 : 0;
+        const int saves = data->storeSaves;
+        log.calls.clear();
+        engine::LogCapture capture;
+        (c.fromStore ? ui->store.OnSkinChoosed : ui->runner.OnSkinChoosed).Invoke(c.choice);
+        EXPECT_EQ(StoreRecord().itemIndex, c.taken ? c.choice.itemIndex : 0);
+        EXPECT_EQ(StoreRecord().colorIndex, c.taken ? c.choice.colorIndex : 0);
+        EXPECT_EQ(data->storeSaves - saves, c.taken ? 1 : 0);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "skin choice refused"), c.taken ? 0 : 1);
+        if (!c.fromStore) {
+            EXPECT_EQ(log.Count("runner.SetColor"), c.taken ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(GameManagerFixture, SkinRoomOpensWithoutARecordAndLeadsBack) {

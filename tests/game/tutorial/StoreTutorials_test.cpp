@@ -21,6 +21,7 @@ class ProbeTab : public UI::StoreTabUI {
 public:
     int GetItemsLenght() const override { return 0; }
     void ItemCreated(int, StoreItemUI*) override {}
+    Store::StoreItemState RecordState(int) const override { return Store::StoreItemState::Locked; }
     void SkinChoosed(int, StoreItemUI*) override {}
     void ShowErrorMessage() override {}
 };

@@ -80,6 +80,53 @@ TEST_F(StoreUnlockTest, TwoColourUnlocksInARowClimbTheLadder) {
     EXPECT_EQ(StoreRecord().colors.size(), 3u);
 }
 
+// Whatever is pressed while a sweep runs, nothing is bought, watched or chosen; a tab left
+// mid-sweep comes back as the record has it, ready for the next unlock.
+TEST_F(StoreUnlockTest, TheSweepHoldsAgainstTabSwitchesAndRepeatedPresses) {
+    using S = Store::StoreItemState;
+    StoreRecord().items = {0, 5};
+    Player().coins = 5000;
+    StoreTabUI& items = OpenStoreTab(0);
+    SimpleStoreMainUI& shop = *StoreScreen();
+    engine::Button& itemsTab = *shop.storeTabs[0].tabButtonUI->button;
+    engine::Button& colorsTab = *shop.storeTabs[1].tabButtonUI->button;
+    Tap(*items.buyButton);
+    ASSERT_EQ(StoreRecord().items.size(), 3u);
+    const int bought = StoreRecord().items.back();
+    const int coins = Player().coins;
+    // The open tab pressed again, then the buttons and every cell, lit or locked, as they light.
+    Tap(itemsTab);
+    for (int press = 0; press < 2; ++press) {  // 0.8 s: two cells light meanwhile
+        Tap(*items.buyButton);
+        Tap(*items.adButton);
+        for (int cell = 0; cell < static_cast<int>(items.storeItemUIs.size()); ++cell) Tap(*items.GetStoreItemUI(cell));
+    }
+    EXPECT_EQ(Player().coins, coins) << "no second unlock";
+    EXPECT_FALSE(ads->pending) << "no video";
+    EXPECT_EQ(StoreRecord().itemIndex, 0) << "no choice";
+    EXPECT_FALSE(items.buyButton->interactable) << "the sweep still runs";
+
+    // Away to the colours and back before the sweep is done.
+    Tap(colorsTab);
+    Tap(itemsTab);
+    EXPECT_TRUE(items.buyButton->interactable);
+    EXPECT_TRUE(items.adButton->interactable);
+    std::vector<S> record;
+    for (int i = 0; i < static_cast<int>(items.storeItemUIs.size()); ++i)
+        record.push_back(i == 0 ? S::Selected : (i == 5 || i == bought) ? S::Unlocked : S::Locked);
+    std::vector<S> shown;
+    for (auto& cell : items.storeItemUIs) shown.push_back(cell->GetState());
+    EXPECT_EQ(shown, record) << "nothing left lit, the bought entry unlocked";
+    for (int i = 0; i < 60; ++i) scene.Step(kFrame);
+    shown.clear();
+    for (auto& cell : items.storeItemUIs) shown.push_back(cell->GetState());
+    EXPECT_EQ(shown, record) << "and no cut sweep finishes later";
+
+    Tap(*items.buyButton);
+    EXPECT_EQ(StoreRecord().items.size(), 4u) << "the next unlock is sold";
+    EXPECT_LT(Player().coins, coins);
+}
+
 TEST_F(StoreUnlockTest, TheStoreVideoPaysTheTabsRewardWhenWatched) {
     struct Case {
         int tab;
