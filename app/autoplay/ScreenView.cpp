@@ -84,7 +84,8 @@ ScreenView LookAtScreen(engine::Scene& scene) {
     // Videos and tutorials come over the start and end screens, never over the road or battle.
     if (view.screen == Screen::Road || view.screen == Screen::Battle) return view;
     if (scene.FindObjectOfType<Plenko::Ads::RewardedVideoOverlay>()) view.screen = Screen::Video;
-    else if (TutorialTarget(scene, view.target)) view.screen = Screen::Tutorial;
+    // Over the start screen the tutorial lifts the tap area itself: it is pressed and held as ever.
+    else if (view.screen != Screen::Start && TutorialTarget(scene, view.target)) view.screen = Screen::Tutorial;
     return view;
 }
 

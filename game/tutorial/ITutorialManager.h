@@ -67,10 +67,13 @@ public:
     // Removes the tutorial layer for good.
     virtual void Hide() = 0;
     // Starts the current group's states not done yet.
+    // A state may complete while it starts; once that completes the group and the owner moves on
+    // to the next one, the rest of this group is not started.
     virtual void StartState() {
-        if (!tutorialGroup) return;
-        const auto& states = tutorialGroup->tutorialStates;
-        for (int i = 0; i < static_cast<int>(states.size()); ++i)
+        const TutorialStateGroup* group = tutorialGroup;
+        if (!group) return;
+        const auto& states = group->tutorialStates;
+        for (int i = 0; i < static_cast<int>(states.size()) && tutorialGroup == group; ++i)
             if (!IsDone(i)) states[i]->StartState();
     }
 

@@ -7,12 +7,17 @@
 
 namespace Duvevidi::Tutorials {
 
-// On the runner screen.
+// On the runner screen: the run area, and the video buttons of its two end screens.
 class RunnerTutorialHelper : public engine::Component {
 public:
-    engine::Ref<TutorialRunnerVideoButton> runnerVideoButton;
+    engine::Ref<TutorialRunButton> runButton;
+    engine::Ref<TutorialRunnerVideoButton> runnerVideoButton;  // on the lose screen
+    engine::Ref<TutorialRunnerVideoButton> finishVideoButton;  // on the finish screen
     void Reflect(engine::Reflector& r) override;
-    TutorialRunnerVideoButton* GetTutorialVideoButton() const { return runnerVideoButton.get(); }
+    TutorialRunButton* GetTutorialRunButton() const { return runButton.get(); }
+    // The video button of the end screen shown: the finish screen's while its card (the button's
+    // home) is shown, else the lose screen's.
+    TutorialRunnerVideoButton* GetTutorialVideoButton() const;
 };
 
 // On the store screen.

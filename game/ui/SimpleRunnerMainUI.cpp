@@ -37,6 +37,8 @@ void SimpleRunnerMainUI::Reflect(engine::Reflector& r) {
     r.Field("adText", adText);
     r.Field("levelText", levelText);
     r.Field("nextButton", nextButton);
+    r.Field("winAdButton", winAdButton);
+    r.Field("winAdText", winAdText);
     r.Field("adButton", adButton);
     r.Field("loseeScreen", loseeScreen);
     r.Field("loseCoinsText", loseCoinsText);
@@ -66,6 +68,7 @@ void SimpleRunnerMainUI::Awake() {
     nextButton->onClick.AddListener(engine::Delegate<>(this, &SimpleRunnerMainUI::OnNextClick));
     continueButton->onClick.AddListener(engine::Delegate<>(this, &SimpleRunnerMainUI::OnContinueClick));
     adButton->onClick.AddListener(engine::Delegate<>(this, &SimpleRunnerMainUI::OnAdClick));
+    winAdButton->onClick.AddListener(engine::Delegate<>(this, &SimpleRunnerMainUI::OnWinAdClick));
 }
 
 void SimpleRunnerMainUI::Init(std::shared_ptr<StoreData> storeData, LevelData levelData) {
@@ -113,6 +116,7 @@ void SimpleRunnerMainUI::TriggerButtons(bool isOn) {
     continueButton->gameObject()->SetActive(isOn);
     tapText->gameObject()->SetActive(isOn);
     nextButton->gameObject()->SetActive(isOn);
+    winAdButton->gameObject()->SetActive(isOn);
     adButton->gameObject()->SetActive(isOn);
 }
 

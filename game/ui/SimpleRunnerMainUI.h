@@ -34,7 +34,7 @@ public:
     engine::Ref<engine::Text> progressLevelText;
     engine::Ref<engine::Image> runningProgressImage;
     engine::Ref<BattleUI> battleUI;
-    // End screens: the finish screen of a won level, the lose screen with the video button.
+    // End screens: the finish screen of a won level and the lose screen, each with a video button.
     engine::Ref<engine::GameObject> finishScreen;
     engine::Ref<CoinsGroupAnimations> coinsGroupAnimations;
     engine::Ref<engine::Text> friendsText;
@@ -43,7 +43,9 @@ public:
     engine::Ref<engine::Text> adText;
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Button> nextButton;
-    engine::Ref<engine::Button> adButton;
+    engine::Ref<engine::Button> winAdButton;  // the finish screen's video: the multiplied reward, then on
+    engine::Ref<engine::Text> winAdText;      // its label: the coins the video adds
+    engine::Ref<engine::Button> adButton;     // the lose screen's video: the reward, then the level again
     engine::Ref<engine::GameObject> loseeScreen;
     engine::Ref<engine::Text> loseCoinsText;
     engine::Ref<engine::Button> continueButton;
@@ -83,7 +85,11 @@ private:
     void OnSkinClick() { OnShowSkinButton.Invoke(); }
     void OnNextClick();
     void OnContinueClick();
-    void OnAdClick();
+    void OnAdClick() { WatchVideo(false); }
+    void OnWinAdClick() { WatchVideo(true); }
+    // The video's outcome does not matter here: its reward is booked before the callback comes.
+    // A win goes on to the next level, a loss plays the level again.
+    void WatchVideo(bool win);
     void OnSettingsClick();
     void OnSettingsClose();
     void OnSettingsChanged();

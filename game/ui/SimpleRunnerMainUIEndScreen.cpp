@@ -28,6 +28,9 @@ void SimpleRunnerMainUI::SetResultOnEnd(RunnerRestult runnerRestult, LevelData l
         friendsText->text = std::to_string(runnerRestult.cFriends) + "/" + std::to_string(levelData.friends);
         coinsText->text = "+ " + std::to_string(coinsForLevel);
         multiplierText->text = " x " + GeneralFloat(battleRestult.multiplier);
+        // The same sum the flow controller adds when the video was watched.
+        const int videoCoins = LevelRewards::EndScreenVideo(runConfig->GetMultiplierForAd(), coinsForLevel, battleRestult.multiplier);
+        winAdText->text = "+ " + std::to_string(videoCoins);
         finishScreen->SetActive(true);
     } else {
         // The same sum the flow controller credits for the covered road.
@@ -48,12 +51,11 @@ void SimpleRunnerMainUI::OnContinueClick() {
     LeaveEndScreen(false, false);
 }
 
-// The video's outcome does not matter here: its reward is booked before the callback comes.
-void SimpleRunnerMainUI::OnAdClick() {
+void SimpleRunnerMainUI::WatchVideo(bool win) {
     TriggerButtons(false);
     engine::Ref<SimpleRunnerMainUI> self(this);
-    OnAdClicked.Invoke(Plenko::Ads::AdCompliteHandler([self](Plenko::Ads::AdCompliteType) {
-        if (self) self->LeaveEndScreen(false, false);
+    OnAdClicked.Invoke(Plenko::Ads::AdCompliteHandler([self, win](Plenko::Ads::AdCompliteType) {
+        if (self) self->LeaveEndScreen(win, win);
     }));
 }
 

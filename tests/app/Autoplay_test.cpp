@@ -1,7 +1,13 @@
 // The bot playing the real game headless: every level won on a fixed seed, also with a slow
-// browser's uneven frames, the way a level ends and the next one opens, the tutorial the fourth
-// end screen forces, and the start level of a fresh save.
+// browser's uneven frames, the way a level ends and the next one opens, the tutorials of the
+// first runs, and the start level of a fresh save.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/FrameSteps.h"
 #include "app/GameSession.h"
@@ -150,9 +156,41 @@ TEST(Autoplay, PlaysOnThroughTheEndScreensAndStopsWhenTheNextLevelOpens) {
     EXPECT_EQ(Stored(folder.Path(), "PassedLevelsCount"), 2);
 }
 
-// The fourth road run to its end brings the forced tutorial: it points at the end screen's video
-// button, and the video leads back to the same level.
-TEST(Autoplay, FollowsTheTutorialOfTheFourthEndScreen) {
+// A fresh save through its fifth end screen: the run tutorial on the first start screen, the video
+// tutorial on the fourth end screen (a won level: its finish screen's video), and no level played
+// twice. The tutorial records are saved in the order the states complete.
+TEST(Autoplay, AFreshSaveFollowsBothTutorialsAndNeverReplaysAWonLevel) {
+    engine::testing::TempFolder folder;
+    AppOptions options = BotOptions(folder.Path(), 0, 5);
+    options.trace = (folder.Path() / "trace.jsonl").string();
+    std::string error;
+    const auto outcomes = PlayWithBot(options, error);
+    ASSERT_TRUE(outcomes) << error;
+    std::vector<int> levels;
+    for (const LevelOutcome& o : *outcomes) {
+        levels.push_back(o.level);
+        EXPECT_TRUE(o.win) << SummaryLine(o);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5}));
+    std::vector<std::string> saved;
+    int tutorialShown = 0;
+    std::ifstream trace(options.trace);
+    for (std::string text; std::getline(trace, text);) {
+        const auto line = nlohmann::json::parse(text);
+        if (line["kind"] == "store" && line["key"] == "TutorialState") saved.push_back(line["value"]);
+        if (line["kind"] == "ui" && line["screen"] == "tutorial" && line["shown"] == true) ++tutorialShown;
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{R"({"groupIndex":0,"tutorialIndices":[0]})",
+                                               R"({"groupIndex":0,"tutorialIndices":[0,1]})",
+                                               R"({"groupIndex":1,"tutorialIndices":[]})"}));
+    EXPECT_EQ(tutorialShown, 2) << "the start screen's and the fourth end screen's";
+    EXPECT_EQ(Stored(folder.Path(), "GetLevel"), 6);
+}
+
+// A save from before the run tutorial, past its first level and with no tutorial done: the run
+// tutorial completes unseen, the fourth road run brings the video tutorial, and the won level's
+// video leads on to the next level.
+TEST(Autoplay, AnOldSavePastItsFirstLevelSkipsTheRunTutorial) {
     engine::testing::TempFolder folder;
     Prepare(folder.Path(), {{"GetLevel", 4}, {"PassedLevelsCount", 3}});
     AppOptions options = BotOptions(folder.Path(), 0);
@@ -163,7 +201,7 @@ TEST(Autoplay, FollowsTheTutorialOfTheFourthEndScreen) {
     EXPECT_TRUE(outcomes->front().win);
     EXPECT_EQ(engine::SqliteSettingsStore::Open(folder.Path())->GetString("TutorialState"),
               R"({"groupIndex":1,"tutorialIndices":[]})");
-    EXPECT_EQ(Stored(folder.Path(), "GetLevel"), 4);
+    EXPECT_EQ(Stored(folder.Path(), "GetLevel"), 5);
 }
 
 TEST(Autoplay, TwoRunsInOneProcessPlayAlike) {

@@ -7,6 +7,7 @@
 
 #include "app/support/ScriptedPlay.h"
 #include "engine/persistence/SettingsStore.h"
+#include "engine/persistence/SqliteSettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
 #include "game/runner/movement/IRunManager.h"
@@ -19,9 +20,20 @@ namespace {
 
 constexpr int kSecond = 60;  // frames
 
+constexpr const char* kRunTutorialDone = R"({"groupIndex":0,"tutorialIndices":[0]})";
+
+// A save whose run tutorial is done, so the start screen's buttons can be pressed at once.
+std::filesystem::path SaveWithRunTutorialDone(const std::filesystem::path& folder, bool done) {
+    const std::filesystem::path save = folder / "save";
+    std::filesystem::create_directories(save);
+    if (done) engine::SqliteSettingsStore::Open(save)->SetString("TutorialState", kRunTutorialDone);
+    return save;
+}
+
 class PlayedGame : public ::testing::Test {
 public:
-    PlayedGame() : play({folder.Path() / "save"}) {}
+    PlayedGame() : PlayedGame(true) {}
+    explicit PlayedGame(bool runTutorialDone) : play({SaveWithRunTutorialDone(folder.Path(), runTutorialDone)}) {}
 
     void SetUp() override {
         ASSERT_TRUE(play.started());
@@ -219,18 +231,32 @@ TEST_F(PlayedGame, KeepsItsRecordsInTheirStoredForms) {
     EXPECT_THAT(Stored("StoreData"),
                 ::testing::MatchesRegex(R"(\{"skinIndex":0,"isBoss":false,"bossIndex":0,"colorIndex":0,"itemIndex":0,)"
                                         R"("items":\[0,[1-9]\],"colors":\[0\]\})"));
-    EXPECT_EQ(Stored("TutorialState"), "(absent)") << "no tutorial step was done yet";
+    EXPECT_EQ(Stored("TutorialState"), kRunTutorialDone) << "no tutorial step was done since";
 }
 
-// A first launch: no tutorial until the end screen of the run the tutorial is for; there it
-// dims the screen and points at the video button, and a press on it completes the tutorial.
-TEST_F(PlayedGame, TheFirstLaunchsTutorialPointsAtTheVideoButtonOfItsRunsEndScreen) {
+class FirstLaunch : public PlayedGame {
+public:
+    FirstLaunch() : PlayedGame(false) {}
+};
+
+// A first launch: the run tutorial lifts the tap area until the first press starts the run; then
+// no tutorial until the end screen of the run the video tutorial is for, where it dims the screen
+// and points at the shown end screen's video button. A won level's video leads on to the next
+// level; a lost one's plays it again.
+TEST_F(FirstLaunch, TheTutorialsGuideTheFirstRunsAndAWonLevelIsNeverReplayed) {
+    ASSERT_TRUE(play.InView("tutorial")) << "the run tutorial on the first start screen";
+    auto* tutorials = game->container->tutorialManager.get();
+    auto* panel = dynamic_cast<Duvevidi::UI::SimpleRunnerMainUI*>(game->container->mainUI->GetRunnerUI());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->tapButton->transform()->parent(), tutorials->GetBack()) << "the tap area is lifted";
     const int tutorialRun = Run().GetTutorialRunningCount();
     ASSERT_GT(tutorialRun, 0);
     for (int run = 1; run <= tutorialRun; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        EXPECT_FALSE(play.InView("tutorial"));
         ASSERT_TRUE(PlayToTheFinish(*this, play));
+        if (run == 1) {
+            EXPECT_EQ(Stored("TutorialState"), kRunTutorialDone);
+        }
         play.Frames(kSecond);
         if (run < tutorialRun) {
             ASSERT_FALSE(play.InView("tutorial"));
@@ -239,16 +265,22 @@ TEST_F(PlayedGame, TheFirstLaunchsTutorialPointsAtTheVideoButtonOfItsRunsEndScre
         }
     }
     ASSERT_TRUE(play.InView("tutorial")) << "the tutorial's run ended without the tutorial";
-    EXPECT_EQ(Stored("TutorialState"), "(absent)");
+    const bool won = play.InView("finish");
+    panel = dynamic_cast<Duvevidi::UI::SimpleRunnerMainUI*>(game->container->mainUI->GetRunnerUI());
+    ASSERT_NE(panel, nullptr);
+    const engine::Button& video = won ? *panel->winAdButton : *panel->adButton;
+    EXPECT_EQ(video.transform()->parent(), tutorials->GetBack()) << "the shown end screen's video button is lifted";
+    const int level = Run().GetLevel(false);
     ASSERT_TRUE(play.TapObject("Video Button"));
     EXPECT_TRUE(play.UntilScreen("tutorial", false, kSecond));
-    // The state done, then its group done: the next group starts with nothing done.
+    ASSERT_TRUE(play.UntilScreen("start", true, 20 * kSecond)) << "the video and the coin flight";
+    EXPECT_EQ(Run().GetLevel(false), won ? level + 1 : level);
     std::vector<std::string> saved;
     for (auto& l : play.Lines("store"))
         if (l["key"] == "TutorialState") saved.push_back(l["value"]);
-    EXPECT_EQ(saved, (std::vector<std::string>{R"({"groupIndex":0,"tutorialIndices":[0]})",
+    EXPECT_EQ(saved, (std::vector<std::string>{kRunTutorialDone, R"({"groupIndex":0,"tutorialIndices":[0,1]})",
                                                R"({"groupIndex":1,"tutorialIndices":[]})"}));
-    EXPECT_EQ(Stored("TutorialState"), R"({"groupIndex":1,"tutorialIndices":[]})");
+    EXPECT_FALSE(play.InView("tutorial"));
 }
 
 }  // namespace

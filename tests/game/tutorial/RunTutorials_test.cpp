@@ -13,32 +13,50 @@ namespace {
 using Tutorials::RunnerTutorial;
 using Tutorials::RunTutorial;
 
-TEST(RunTutorial, LiftsTheRunButtonUntilTheNextRunIsBuiltThenGivesItBack) {
-    GameTutorialWorld w;
-    auto* button = w.Anchor<Tutorials::TutorialRunButton>("Run", {300, 200, 0});
-    auto* state = w.State<RunTutorial>();
-    state->runButton = button;
-    Plenko::Tutorials::TutorialStateGroup group;
-    group.tutorialStates = {state, w.State<RunnerTutorial>()};  // the second keeps the group open
-    w.layer.manager->tutorialGroups.push_back(group);
-    w.StartUp();
-    EXPECT_TRUE(w.BackShown());
-    EXPECT_TRUE(w.IsLifted(*button));
-    EXPECT_EQ(button->transform()->position(), (engine::Vec3{300, 200, 0}));
-    ASSERT_TRUE(w.HandShown());
-    EXPECT_EQ(w.Hand()->transform()->position(), button->transform()->position());
-    EXPECT_GT(w.Hand()->transform()->GetSiblingIndex(), 0) << "the hand is drawn above the lifted button";
+// The run area named by the runner screen's helper is lifted until the first tap, which the
+// flow controller hears first; a player who has already finished a level never sees it.
+TEST(RunTutorial, LiftsTheRunAreaUntilItsFirstPressOnlyBeforeTheFirstFinishedLevel) {
+    for (const int passed : {0, 2}) {
+        SCOPED_TRACE(passed);
+        GameTutorialWorld w;
+        auto* area = w.Anchor<Tutorials::TutorialRunButton>("Run", {300, 200, 0});
+        w.scene.CreateGameObject("Start Screen Button", area->GetStartParent());  // the area's later sibling
+        w.runnerScreen->runnerTutorialHelper =
+            w.scene.CreateGameObject("Helper")->AddComponent<Tutorials::RunnerTutorialHelper>();
+        w.runnerScreen->runnerTutorialHelper->runButton = area;
+        Plenko::Tutorials::TutorialStateGroup group;
+        group.tutorialStates = {w.State<RunTutorial>(), w.State<RunnerTutorial>()};  // the second keeps the group open
+        w.layer.manager->tutorialGroups.push_back(group);
+        w.runner->GetPassedLevelsCount(passed);
+        w.StartUp();
+        if (passed > 0) {
+            EXPECT_FALSE(w.BackShown());
+            EXPECT_TRUE(w.IsHome(*area));
+            EXPECT_EQ(w.Hand(), nullptr) << "nothing was shown";
+            EXPECT_EQ(w.data->savedTutorialGroups, (std::vector<int>{0}));
+            continue;
+        }
+        EXPECT_TRUE(w.BackShown());
+        EXPECT_TRUE(w.IsLifted(*area));
+        EXPECT_EQ(area->transform()->position(), (engine::Vec3{300, 200, 0}));
+        ASSERT_TRUE(w.HandShown());
+        EXPECT_EQ(w.Hand()->transform()->position(), area->transform()->position());
+        EXPECT_GT(w.Hand()->transform()->GetSiblingIndex(), 0) << "the hand is drawn above the lifted area";
+        w.runner->OnStartRun.Invoke();
+        EXPECT_TRUE(w.IsLifted(*area)) << "the run built is not yet the press";
 
-    Plenko::Tutorials::ITutorialsHand* hand = w.Hand();
-    w.runner->OnStartRun.Invoke();
-    EXPECT_TRUE(w.IsHome(*button));
-    EXPECT_EQ(button->transform()->position(), (engine::Vec3{300, 200, 0}));
-    EXPECT_FALSE(w.BackShown());
-    EXPECT_FALSE(w.HandShown());
-    EXPECT_EQ(w.Hand(), hand) << "one hand, reused";
-    EXPECT_EQ(w.data->savedTutorialGroups, (std::vector<int>{0}));
-    w.runner->OnStartRun.Invoke();
-    EXPECT_EQ(w.data->savedTutorialGroups.size(), 1u) << "completed once";
+        w.log.calls.clear();
+        w.ui->runner.OnRunnerTap.Invoke({});
+        EXPECT_EQ(w.log.Count("runner.TapRunner"), 1) << "the run starts on the same press";
+        EXPECT_TRUE(w.IsHome(*area));
+        EXPECT_EQ(area->transform()->GetSiblingIndex(), 0) << "back under the start screen's buttons";
+        EXPECT_EQ(area->transform()->position(), (engine::Vec3{300, 200, 0}));
+        EXPECT_FALSE(w.BackShown());
+        EXPECT_FALSE(w.HandShown());
+        EXPECT_EQ(w.data->savedTutorialGroups, (std::vector<int>{0}));
+        w.ui->runner.OnRunnerTap.Invoke({});
+        EXPECT_EQ(w.data->savedTutorialGroups.size(), 1u) << "completed once";
+    }
 }
 
 struct EndScreensCase {

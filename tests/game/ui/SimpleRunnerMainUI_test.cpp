@@ -53,9 +53,12 @@ TEST_F(RunnerScreenTest, EndScreensShowTheResultAsWritten) {
     using S = SimpleRunnerMainUI;
     const std::vector<Case> cases = {
         {"won", Run(1, 12, 9), {true, false, 1, 0, 1.5f},
-         {{&S::friendsText, "12/20"}, {&S::coinsText, "+ 100"}, {&S::multiplierText, " x 1.5"}, {&S::levelText, "Level 9"}},
+         {{&S::friendsText, "12/20"}, {&S::coinsText, "+ 100"}, {&S::multiplierText, " x 1.5"}, {&S::levelText, "Level 9"},
+          {&S::winAdText, "+ 300"}},
          true},
-        {"won at a whole multiplier", Run(1, 3), {true, false, 1, 0, 2}, {{&S::multiplierText, " x 2"}}, true},
+        {"won at a whole multiplier", Run(1, 3), {true, false, 1, 0, 2}, {{&S::multiplierText, " x 2"}, {&S::winAdText, "+ 400"}},
+         true},
+        {"won at x1.1 (2 × trunc(110))", Run(1, 3), {true, false, 1, 0, 1.1f}, {{&S::winAdText, "+ 220"}}, true},
         {"lost on the road", Run(0.57f, 0, 4), BattleRestult::Emty(), {{&S::loseCoinsText, "+ 57"}, {&S::levelText, "Level 4"}},
          false},
         {"lost at the start", Run(0), BattleRestult::Emty(), {{&S::loseCoinsText, "+ 0"}}, false},
@@ -70,6 +73,11 @@ TEST_F(RunnerScreenTest, EndScreensShowTheResultAsWritten) {
         EXPECT_EQ(screen.finishScreen->activeSelf(), c.finish) << c.name;
         EXPECT_EQ(screen.loseeScreen->activeSelf(), !c.finish) << c.name;
         EXPECT_TRUE(screen.nextButton->gameObject()->activeSelf()) << c.name;
+        // The tutorial points at the video button of the end screen shown.
+        const engine::Button& video = c.finish ? *screen.winAdButton : *screen.adButton;
+        EXPECT_TRUE(video.gameObject()->activeInHierarchy()) << c.name;
+        ASSERT_NE(screen.GetRunnerTutorialHelper()->GetTutorialVideoButton(), nullptr);
+        EXPECT_EQ(screen.GetRunnerTutorialHelper()->GetTutorialVideoButton()->gameObject(), video.gameObject()) << c.name;
         EXPECT_EQ(screen.progressLevelText->text, "3") << "the bar shows the level played, the end screen the count";
         EXPECT_EQ(shown, 1) << c.name;
     }
@@ -91,6 +99,9 @@ TEST_F(RunnerScreenTest, LeavingAnEndScreenFliesTheCoinsThenAsksForTheNextRun) {
         {"video watched", false, [](SimpleRunnerMainUI& s) { return s.adButton.get(); }, AdCompliteType::Success, false},
         {"video skipped", false, [](SimpleRunnerMainUI& s) { return s.adButton.get(); }, AdCompliteType::Skipped, false},
         {"video failed", false, [](SimpleRunnerMainUI& s) { return s.adButton.get(); }, AdCompliteType::Error, false},
+        // A won level's video never sends the player back to it.
+        {"win video watched", true, [](SimpleRunnerMainUI& s) { return s.winAdButton.get(); }, AdCompliteType::Success, true},
+        {"win video failed", true, [](SimpleRunnerMainUI& s) { return s.winAdButton.get(); }, AdCompliteType::Error, true},
     };
     for (const Case& c : cases) {
         SimpleRunnerMainUI& screen = OpenRunner();
