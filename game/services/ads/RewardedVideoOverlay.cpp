@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kAboveEveryCanvas = 1 << 20;
 constexpr float kCloseSize = 140;
+constexpr float kBandHeight = 180;
 
 engine::RectTransform& Child(engine::GameObject& parent, const char* name) {
     engine::GameObject* go = parent.scene()->CreateGameObject(name, parent.transform());
@@ -47,21 +48,26 @@ RewardedVideoOverlay* RewardedVideoOverlay::Open(engine::Scene& scene, const AdP
 void RewardedVideoOverlay::BuildView() {
     engine::RectTransform& video = Child(*gameObject(), "Video");
     Stretch(video);
-    video.gameObject()->AddComponent<engine::Image>()->color = engine::Color{0.04f, 0.04f, 0.07f, 0.97f};
+    // A video covers the game whole, and its countdown must read at a glance: white on a dark band.
+    video.gameObject()->AddComponent<engine::Image>()->color = engine::Color{0.04f, 0.04f, 0.07f, 1};
 
-    engine::RectTransform& countdown = Child(*gameObject(), "Countdown");
+    engine::RectTransform& band = Child(*gameObject(), "Countdown Band");
+    band.Set({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, kBandHeight});
+    band.gameObject()->AddComponent<engine::Image>()->color = engine::Color{0.16f, 0.15f, 0.25f, 1};
+    engine::RectTransform& countdown = Child(*band.gameObject(), "Countdown");
     Stretch(countdown);
-    countdown_ = &Label(countdown, "", 64);
+    countdown_ = &Label(countdown, "", 72);
+    countdown_->color = engine::Color::White();
     ShowRemaining();
 
     engine::RectTransform& close = Child(*gameObject(), "Close");
     close.Set({1, 1}, {1, 1}, {1, 1}, {-40, -40}, {kCloseSize, kCloseSize});
-    close.gameObject()->AddComponent<engine::Image>()->color = engine::Color{0.3f, 0.3f, 0.34f, 1};
+    close.gameObject()->AddComponent<engine::Image>()->color = engine::Color{0.16f, 0.15f, 0.25f, 1};
     close.gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
         engine::Delegate<>(this, &RewardedVideoOverlay::Close));
     engine::RectTransform& cross = Child(*close.gameObject(), "Cross");
     Stretch(cross);
-    Label(cross, "X", 72);
+    Label(cross, "X", 72).color = engine::Color::White();
 }
 
 void RewardedVideoOverlay::Update() {
