@@ -91,13 +91,16 @@ TEST_F(GameScene, OpensLevelOneAndAFingerOnTheStartScreenSetsTheRunnerGoing) {
     auto* tutorials = scene.FindObjectOfType<Plenko::Tutorials::SimpleTutorialManager>();
     ASSERT_NE(tutorials, nullptr) << "the first tutorial group is still to come";
     const engine::RectTransform& back = *tutorials->GetBack();
-    EXPECT_FALSE(back.gameObject()->activeSelf());
+    EXPECT_TRUE(back.gameObject()->activeSelf()) << "the run tutorial of a first launch";
+    EXPECT_EQ(panel->tapButton->transform()->parent(), &back) << "with the tap area lifted above it";
     EXPECT_EQ(back.parent(), game->container->mainUI->transform());
     EXPECT_EQ(back.GetSiblingIndex(), back.parent()->childCount() - 1) << "the overlay is drawn above every screen";
 
     const float startZ = runner.playerManager->transform()->position().z;
     PressOn(*panel->tapButton);
     Seconds(1.0f);
+    EXPECT_FALSE(back.gameObject()->activeSelf());
+    EXPECT_EQ(panel->tapButton->transform()->parent(), panel->startScene->transform()) << "the tap area is home again";
     EXPECT_FALSE(panel->startScene->activeSelf());
     EXPECT_GT(runner.playerManager->transform()->position().z, startZ + 5) << "the held finger runs the runner";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
@@ -133,6 +136,7 @@ TEST_F(GameScene, TheCrowdStillMeetsObstaclesCoinsAndClustersButNotTheRoadOrItse
 }
 
 TEST_F(GameScene, TheStoreOpensFromTheStartScreenAndLeadsBackToTheLevel) {
+    prefs.SetString("TutorialState", R"({"groupIndex":0,"tutorialIndices":[0]})");  // the run tutorial done
     Open();
     Tap(*RunnerPanel()->shopButton);
     EXPECT_EQ(game->gameState, GameState::Store);
