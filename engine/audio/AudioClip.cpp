@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/audio/Synthesizer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflector.h"
@@ -22,17 +22,31 @@ void AudioClip::OnValidate() {
     if (!displayName_.empty()) name(displayName_);
     const std::string where = "audio clip '" + (path().empty() ? name() : path()) + "': ";
     std::string error;
-    std::optional<PcmData> read;
+    pcm_ = PcmData{};
+    pending_.reset();
     if (!file.empty()) {
+        std::optional<PcmData> read;
         if (Resources::IsValidPath(file)) read = ReadWav(Resources::Root() / file, error);
         else error = "not a path inside the assets folder";
-        if (!read) error = "file '" + file + "': " + error;
-    } else {
-        read = Synthesize(synth, error);
-        if (!read) error = "synth." + error;
+        if (read) pcm_ = std::move(*read);
+        else Log::Error(where, "file '" + file + "': " + error);
+        return;
     }
-    pcm_ = read ? std::move(*read) : PcmData{};
-    if (!read) Log::Error(where, error);
+    pending_ = PlanSynthesis(synth, error);
+    if (!pending_) return Log::Error(where, "synth." + error);
+    pcm_.channels = pending_->spec.channels;
+    pcm_.sampleRate = pending_->spec.sampleRate;
+    if (AudioOutput::Device().Audible()) data();
+}
+
+float AudioClip::length() const { return pending_ ? pending_->seconds() : pcm_.seconds(); }
+
+const PcmData& AudioClip::data() const {
+    if (pending_) {
+        pcm_ = Render(*pending_);
+        pending_.reset();
+    }
+    return pcm_;
 }
 
 std::unique_ptr<AudioClip> AudioClip::Create(std::string name, PcmData data) {

@@ -113,6 +113,19 @@ void Render(const Tone& tone, const SynthVoice& v, PcmData& out) {
     }
 }
 
+// Every sounding piece of the description with its voice; `end` is where the last one stops.
+std::vector<std::pair<Tone, const SynthVoice*>> TonesOf(const SynthSpec& spec, Checker& check, double& end) {
+    std::vector<std::pair<Tone, const SynthVoice*>> tones;
+    end = 0;
+    for (std::size_t i = 0; i < spec.voices.size(); ++i) {
+        for (const Tone& t : TonesOf(spec.voices[i], "voices[" + std::to_string(i) + "].", check)) {
+            tones.emplace_back(t, &spec.voices[i]);
+            end = std::max(end, t.start + t.duration);
+        }
+    }
+    return tones;
+}
+
 }  // namespace
 
 std::optional<float> NoteFrequency(const std::string& note) {
@@ -126,25 +139,27 @@ std::optional<float> NoteFrequency(const std::string& note) {
     return static_cast<float>(440.0 * std::pow(2.0, (midi - 69) / 12.0));
 }
 
-std::optional<PcmData> Synthesize(const SynthSpec& spec, std::string& error) {
+std::optional<SynthPlan> PlanSynthesis(const SynthSpec& spec, std::string& error) {
     Checker check(error);
     if (!CheckSpec(spec, check)) return std::nullopt;
-    std::vector<std::pair<Tone, const SynthVoice*>> tones;
     double end = 0;
-    for (std::size_t i = 0; i < spec.voices.size(); ++i) {
-        for (const Tone& t : TonesOf(spec.voices[i], "voices[" + std::to_string(i) + "].", check)) {
-            tones.emplace_back(t, &spec.voices[i]);
-            end = std::max(end, t.start + t.duration);
-        }
-    }
+    TonesOf(spec, check, end);
     const double length = spec.length > 0 ? spec.length : end;
     if (check.failed() || !check(length <= kLongest, "length", "the voices last " + Number(length) + " s, over 60 s"))
         return std::nullopt;
+    return SynthPlan{spec, static_cast<int>(std::ceil(length * spec.sampleRate))};
+}
+
+PcmData Render(const SynthPlan& plan) {
+    const SynthSpec& spec = plan.spec;
+    std::string ignored;  // the plan was checked
+    Checker check(ignored);
+    double end = 0;
     PcmData out;
     out.channels = spec.channels;
     out.sampleRate = spec.sampleRate;
-    out.floats.assign(static_cast<std::size_t>(std::ceil(length * spec.sampleRate)) * spec.channels, 0.0f);
-    for (const auto& [tone, voice] : tones) Render(tone, *voice, out);
+    out.floats.assign(static_cast<std::size_t>(plan.frames) * spec.channels, 0.0f);
+    for (const auto& [tone, voice] : TonesOf(spec, check, end)) Render(tone, *voice, out);
     for (float& s : out.floats) s = std::clamp(s, -1.0f, 1.0f);
     return out;
 }

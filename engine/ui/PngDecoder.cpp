@@ -38,4 +38,22 @@ std::unique_ptr<Bitmap> DecodePngFile(const std::filesystem::path& file, std::st
     return bitmap;
 }
 
+std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file, std::string& error) {
+    // The signature and the IHDR chunk that must follow it hold the size.
+    constexpr std::size_t kHeaderBytes = 33;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return std::nullopt;
+    }
+    unsigned char header[kHeaderBytes];
+    in.read(reinterpret_cast<char*>(header), kHeaderBytes);
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(header, static_cast<int>(in.gcount()), &width, &height, &channels)) {
+        error = std::string("not a readable PNG (") + stbi_failure_reason() + ")";
+        return std::nullopt;
+    }
+    return std::make_pair(width, height);
+}
+
 }  // namespace engine

@@ -32,7 +32,7 @@ void Sprite::OnValidate() { Build(); }
 std::unique_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& path) {
     auto sprite = std::make_unique<Sprite>();
     sprite->file = path.string();
-    if (!sprite->LoadFile(path)) return nullptr;
+    if (!sprite->OpenFile(path)) return nullptr;
     return sprite;
 }
 
@@ -46,20 +46,27 @@ std::unique_ptr<Sprite> Sprite::Generate(SpriteShape shape, Vec2 pixelSize, floa
     return sprite;
 }
 
-Vec2 Sprite::pixelSize() const {
-    if (!bitmap_) return Vec2(0);
-    return Vec2(static_cast<float>(bitmap_->width()), static_cast<float>(bitmap_->height()));
+const Bitmap* Sprite::bitmap() const {
+    if (!undecoded_.empty()) {
+        std::string error;
+        bitmap_ = DecodePngFile(undecoded_, error);
+        if (!bitmap_) Log::Error("Sprite '", Label(*this), "': cannot read '", undecoded_.string(), "': ", error);
+        undecoded_.clear();
+    }
+    return bitmap_.get();
 }
 
 bool Sprite::Build() {
     bitmap_.reset();
+    undecoded_.clear();
+    pixelSize_ = Vec2(0);
     const std::string label = Label(*this);
     if (shape == SpriteShape::File) {
         if (!Resources::IsValidPath(file)) {
             Log::Error("Sprite '", label, "': field 'file' must be a path inside the assets folder, is '", file, "'");
             return false;
         }
-        return LoadFile(Resources::Root() / file);
+        return OpenFile(Resources::Root() / file);
     }
     if (!(size.x >= 1 && size.y >= 1 && size.x <= kMaxShapePixels && size.y <= kMaxShapePixels)) {
         Log::Error("Sprite '", label, "': field 'size' must be 1 to ", kMaxShapePixels, " pixels each way, is [",
@@ -67,14 +74,20 @@ bool Sprite::Build() {
         return false;
     }
     bitmap_ = DrawShape(shape, static_cast<int>(size.x), static_cast<int>(size.y), cornerRadius, seed);
+    pixelSize_ = Vec2(static_cast<float>(bitmap_->width()), static_cast<float>(bitmap_->height()));
     return true;
 }
 
-bool Sprite::LoadFile(const std::filesystem::path& path) {
+bool Sprite::OpenFile(const std::filesystem::path& path) {
     std::string error;
-    bitmap_ = DecodePngFile(path, error);
-    if (!bitmap_) Log::Error("Sprite '", Label(*this), "': cannot read '", path.string(), "': ", error);
-    return bitmap_ != nullptr;
+    const auto size = ReadPngSize(path, error);
+    if (!size) {
+        Log::Error("Sprite '", Label(*this), "': cannot read '", path.string(), "': ", error);
+        return false;
+    }
+    undecoded_ = path;
+    pixelSize_ = Vec2(static_cast<float>(size->first), static_cast<float>(size->second));
+    return true;
 }
 
 }  // namespace engine

@@ -29,23 +29,28 @@ public:
     Vec4 border{0, 0, 0, 0};    // left, bottom, right, top in pixels: the edges a sliced image keeps
 
     void Reflect(Reflector& r) override;
-    void OnValidate() override;  // (re)builds the pixels
+    // (Re)builds the pixels of a drawn shape; of a file, reads the size from its header and leaves
+    // the pixels to the first `bitmap()`, so a headless game never decodes its pictures.
+    void OnValidate() override;
 
-    // A sprite over a PNG file; null (with an error naming the file) when it cannot be read.
+    // A sprite over a PNG file; null (with an error naming the file) when it cannot be opened.
     static std::unique_ptr<Sprite> FromFile(const std::filesystem::path& file);
     // A drawn sprite of `shape` (not File) and `pixelSize`.
     static std::unique_ptr<Sprite> Generate(SpriteShape shape, Vec2 pixelSize, float cornerRadius = 16, int seed = 1);
 
-    // The pixels; null when the sprite could not be built (images then draw plain colour).
-    const Bitmap* bitmap() const { return bitmap_.get(); }
+    // The pixels, a file decoded on first use; null when the sprite could not be built (images
+    // then draw plain colour). A file that cannot be decoded is logged once, naming it.
+    const Bitmap* bitmap() const;
     // Native size in pixels.
-    Vec2 pixelSize() const;
+    Vec2 pixelSize() const { return pixelSize_; }
 
 private:
     bool Build();
-    bool LoadFile(const std::filesystem::path& path);
+    bool OpenFile(const std::filesystem::path& path);
 
-    std::shared_ptr<Bitmap> bitmap_;
+    mutable std::shared_ptr<Bitmap> bitmap_;
+    mutable std::filesystem::path undecoded_;  // a file whose pixels have not been read yet
+    Vec2 pixelSize_{0};
 };
 
 }  // namespace engine

@@ -29,6 +29,10 @@ TEST(AudioClip, GameSoundsAreSynthesisedFromTheirDescriptions) {
         ASSERT_NE(clip, nullptr) << c.path;
         EXPECT_GE(clip->length(), c.minSeconds) << c.path;
         EXPECT_LE(clip->length(), c.maxSeconds) << c.path;
+        // Known before the samples are rendered (the silent output leaves that to the first use).
+        const float length = clip->length();
+        EXPECT_EQ(clip->data().seconds(), length) << c.path;
+        EXPECT_EQ(clip->samples(), clip->data().frames()) << c.path;
         float peak = 0;
         for (float s : clip->data().floats) peak = std::max(peak, std::abs(s));
         EXPECT_GT(peak, 0.05f) << c.path << " is audible";

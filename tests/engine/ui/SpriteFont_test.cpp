@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -73,6 +75,26 @@ TEST(SpriteTest, ReadsPngFilesAndNamesTheFileItCannotRead) {
     auto direct = Sprite::FromFile(assets.folder() / "UI/dots.png");
     ASSERT_NE(direct, nullptr);
     EXPECT_EQ(direct->bitmap()->pixels(), dots->bitmap()->pixels());
+
+    // The header holds up, the pixels do not: the sprite knows its size at once and says what
+    // is wrong when its pixels are first wanted.
+    std::string truncated;
+    {
+        std::ifstream in(assets.folder() / "UI/dots.png", std::ios::binary);
+        truncated.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    WriteFile(assets.folder() / "UI/cut.png", truncated.substr(0, 40));
+    assets.Write("UI/Cut", R"({"type": "Sprite", "file": "UI/cut.png"})");
+    {
+        LogCapture log;
+        auto* cut = Resources::Load<Sprite>("UI/Cut");
+        ASSERT_NE(cut, nullptr);
+        EXPECT_EQ(cut->pixelSize(), Vec2(2, 2));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << "decoding waits for the first use";
+        EXPECT_EQ(cut->bitmap(), nullptr);
+        EXPECT_EQ(cut->bitmap(), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error, "cut.png"), 1);
+    }
 
     struct Bad { const char* path; const char* says; };
     const Bad cases[] = {
