@@ -25,7 +25,7 @@ bool ParseFloat(const std::string& text, float& out) {
 std::string UsageText() {
     return "usage: duvevidi [options]\n"
            "  --headless            run without a window or sound device, at a fixed frame time\n"
-           "  --frames N            headless: stop after N frames\n"
+           "  --frames N            stop after N frames\n"
            "  --frame-time S        headless: seconds per frame (default 1/60)\n"
            "  --seed S              seed of the game's random numbers (default 1)\n"
            "  --data-dir DIR        where the save is kept (default $XDG_DATA_HOME/duvevidi)\n"
@@ -36,7 +36,8 @@ std::string UsageText() {
            "  --date YYYY-MM-DD     headless: the UTC date the game sees (default today)\n"
            "  --screenshot FILE.png headless: render offscreen and write a PNG ...\n"
            "  --at SECONDS          ... at this game time (default 0)\n"
-           "  --autoplay            headless: a bot plays through the pointer, then prints one line a level\n"
+           "  --autoplay            a bot plays through the pointer, then prints one line a level (in a window\n"
+           "                        it plays in view, and the window closes after the last level)\n"
            "  --levels N            autoplay: end screens to play through (default 1)\n"
            "  --level N             headless: start at level N on a fresh save\n"
            "  --report FILE.md      the bot plays every level with several seeds; writes a balance report\n"
@@ -108,6 +109,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
                 !ParseNumber(v.substr(x + 1), o.height) || o.width <= 0 || o.height <= 0)
                 return bad("WIDTHxHEIGHT");
+            o.sizeGiven = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

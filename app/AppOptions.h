@@ -32,6 +32,7 @@ struct AppOptions {
     int reportSeeds = 3;             // report: seeds per level, counting up from --seed
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;          // --size on the command line (it wins over the window's kept size)
 };
 
 // Parses argv; on a bad argument returns nothing and fills `error`.

@@ -18,12 +18,12 @@ PrimaryPointer::Event PrimaryPointer::MouseDown(Vec2 at) {
 }
 
 PrimaryPointer::Event PrimaryPointer::MouseMove(Vec2 at) {
-    if (finger_ || !down_) return {};
+    if (!MouseOwns() || !down_) return {};
     return Make(PointerEvent::Type::Move, at);
 }
 
 PrimaryPointer::Event PrimaryPointer::MouseUp(Vec2 at) {
-    if (finger_ || !down_) return {};
+    if (!MouseOwns() || !down_) return {};
     return Make(PointerEvent::Type::Up, at);
 }
 
@@ -44,9 +44,27 @@ PrimaryPointer::Event PrimaryPointer::FingerUp(std::int64_t finger, Vec2 at) {
     return Make(PointerEvent::Type::Up, at);
 }
 
+PrimaryPointer::Event PrimaryPointer::KeysDown(Vec2 at) {
+    if (down_) return {};
+    keys_ = true;
+    return Make(PointerEvent::Type::Down, at);
+}
+
+PrimaryPointer::Event PrimaryPointer::KeysMove(Vec2 at) {
+    if (!keys_) return {};
+    return Make(PointerEvent::Type::Move, at);
+}
+
+PrimaryPointer::Event PrimaryPointer::KeysUp() {
+    if (!keys_) return {};
+    keys_ = false;
+    return Make(PointerEvent::Type::Up, last_);
+}
+
 PrimaryPointer::Event PrimaryPointer::Release() {
     if (!down_) return {};
     finger_.reset();
+    keys_ = false;
     return Make(PointerEvent::Type::Up, last_);
 }
 

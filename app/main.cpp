@@ -5,8 +5,10 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/InstalledAssets.h"
 #include "app/desktop/Window.h"
 #include "app/report/ReportCommand.h"
+#include "engine/assets/Resources.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
+    if (!options->assetsDir) options->assetsDir = app::InstalledAssets();
+    if (options->assetsDir) engine::Resources::SetRoot(*options->assetsDir);
     if (options->hasWindowCheck) return app::CanOpenWindow() ? 0 : 1;
     if (!options->report.empty()) return app::RunReport(*options);
     if (!options->headless) return app::RunWindow(*options);

@@ -18,6 +18,8 @@ public:
     // An up event when the pointer is down (the window lost focus mid-press), so it is not
     // left held.
     std::optional<engine::PointerEvent> Release() { return pointer_.Release(); }
+    // The pointer itself, for the keys that drive it too.
+    PrimaryPointer& pointer() { return pointer_; }
 
 private:
     engine::Vec2 FromWindow(float x, float y) const;

@@ -2,65 +2,32 @@
 
 #include <SDL.h>
 
-#include <string>
+#include <cstdio>
+#include <optional>
 
-#include "app/GameSession.h"
 #include "app/FrameClock.h"
+#include "app/GameSession.h"
+#include "app/autoplay/BotPlayer.h"
+#include "app/autoplay/LevelOutcome.h"
+#include "app/desktop/KeyboardControls.h"
+#include "app/desktop/PauseSign.h"
 #include "app/desktop/PointerTranslator.h"
-#include "engine/core/Log.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/persistence/DataDirectory.h"
 #include "engine/platform/Application.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace app {
 namespace {
 
-// SDL falls back to drivers that show nothing when no display is reachable.
-bool HasVisibleDisplay() {
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    return driver != "offscreen" && driver != "dummy" && SDL_GetNumVideoDisplays() > 0;
-}
+constexpr const char* kTitle = "Duvevidi";
+constexpr const char* kPausedTitle = "Duvevidi (paused: P plays on)";
+constexpr float kBotSampleTime = 1.0f / 60.0f;
 
-// The SDL window with its GL 3.3 core context; closes both when it goes.
-class GameWindow {
-public:
-    bool Open(const AppOptions& options) {
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as finger events only
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL video cannot start");
-        sdlStarted_ = true;
-        if (!HasVisibleDisplay()) {
-            engine::Log::Error("window: there is no display to show a window on (--headless runs without one)");
-            return false;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window_ = SDL_CreateWindow("Duvevidi", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) return Fail("the window cannot be opened");
-        context_ = SDL_GL_CreateContext(window_);
-        if (!context_) return Fail("no OpenGL 3.3 core context for the window");
-        SDL_GL_SetSwapInterval(1);
-        return true;
-    }
-    ~GameWindow() {
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        if (sdlStarted_) SDL_Quit();
-    }
-    SDL_Window* get() const { return window_; }
-
-private:
-    bool Fail(const char* what) {
-        engine::Log::Error("window: ", what, ": ", SDL_GetError());
-        return false;
-    }
-    bool sdlStarted_ = false;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
+// The system's sound for as long as the window is open; silent, with one warning, without one.
+struct SystemSound {
+    SystemSound() { engine::AudioOutput::OpenSystemDevice(); }
+    ~SystemSound() { engine::AudioOutput::Use(nullptr); }
 };
 
 // The game in the window: input, pauses, sizes and the paced frame loop.
@@ -69,18 +36,36 @@ public:
     WindowLoop(GameWindow& window, GameSession& session, engine::GlRenderer& renderer)
         : window_(window), session_(session), renderer_(renderer), clock_(TargetRate()) {}
 
+    // Closes the window after `frames` frames (none: until it is closed).
+    void StopAfter(int frames) {
+        framesLeft_ = frames;
+        if (frames == 0) running_ = false;
+    }
+
+    // The bot plays `levels` levels in view, one summary line each, then the window closes.
+    void LetTheBotPlay(const AppOptions& options) {
+        botLevels_ = options.levels;
+        // Past its last level the bot stops only once the next opens; the window closes sooner.
+        bot_.emplace(session_.scene(), kBotSampleTime, options.seed, botLevels_ + 1);
+    }
+
     void Run() {
         UpdateSizes();
         while (running_) {
             SDL_Event e;
-            if (paused_) {
+            if (Paused()) {
                 if (SDL_WaitEvent(&e)) Handle(e);  // no frames and no time while paused
                 continue;
             }
             while (SDL_PollEvent(&e)) Handle(e);
-            if (!running_ || paused_) continue;
+            if (!running_ || Paused()) continue;
             clock_.SetRate(TargetRate());
-            session_.Frame(clock_.BeginFrame());
+            const float seconds = clock_.BeginFrame();
+            keys_.Frame(seconds, session_.scene(), pointer_.pointer());
+            if (bot_) bot_->BeforeFrame(seconds);
+            session_.Frame(seconds);
+            if (bot_) ReportBot();
+            if (framesLeft_ > 0 && --framesLeft_ == 0) running_ = false;
             SDL_GL_SwapWindow(window_.get());
             clock_.WaitForNextFrame();
         }
@@ -93,32 +78,73 @@ private:
         return fps > 0 ? fps : 60;
     }
 
+    bool Paused() const { return away_ || pausedByKey_; }
+
+    void ReportBot() {
+        const auto& outcomes = bot_->outcomes();
+        for (; botReported_ < outcomes.size(); ++botReported_) std::printf("%s\n", SummaryLine(outcomes[botReported_]).c_str());
+        std::fflush(stdout);
+        if (static_cast<int>(outcomes.size()) >= botLevels_) running_ = false;
+    }
+
     void Handle(const SDL_Event& e) {
         if (e.type == SDL_QUIT) running_ = false;
         else if (e.type == SDL_WINDOWEVENT) HandleWindow(e.window.event);
+        else if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) HandleKey(e.key);
         else if (auto pointer = pointer_.Translate(e)) session_.scene().input().Queue(*pointer);
+    }
+
+    void HandleKey(const SDL_KeyboardEvent& key) {
+        switch (keys_.Handle(key, Paused(), session_.scene(), pointer_.pointer())) {
+            case WindowCommand::ToggleFullScreen: window_.ToggleFullScreen(); break;
+            case WindowCommand::TogglePause:
+                pausedByKey_ = !pausedByKey_;
+                ApplyPause();
+                break;
+            case WindowCommand::None: break;
+        }
     }
 
     void HandleWindow(Uint8 event) {
         switch (event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+            case SDL_WINDOWEVENT_MINIMIZED: SetAway(true); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
+            case SDL_WINDOWEVENT_RESTORED: SetAway(false); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); [[fallthrough]];
+            case SDL_WINDOWEVENT_MOVED: window_.Moved(); break;
+            case SDL_WINDOWEVENT_EXPOSED: ShowPauseSign(); break;
             default: break;
         }
     }
 
-    void SetPaused(bool paused) {
-        if (paused == paused_) return;
-        paused_ = paused;
+    void SetAway(bool away) {
+        if (away == away_) return;
+        away_ = away;
+        ApplyPause();
+    }
+
+    // Focus lost and the pause key stop the game alike: no frames, no sound, the ads told.
+    void ApplyPause() {
+        const bool paused = Paused();
+        if (paused == engine::Application::isPaused()) return;
         if (paused) {
+            keys_.Forget();
             if (auto up = pointer_.Release()) session_.scene().input().Queue(*up);
         } else {
             clock_.Resume();
         }
         engine::Application::Pause(paused);
+        window_.SetTitle(pausedByKey_ ? kPausedTitle : kTitle);
+        ShowPauseSign();
+    }
+
+    // The last frame again with the pause sign over it, while the pause key holds the game.
+    void ShowPauseSign() {
+        if (!pausedByKey_) return;
+        renderer_.Render();
+        DrawPauseSign(renderer_.target().width, renderer_.target().height);
+        SDL_GL_SwapWindow(window_.get());
     }
 
     void UpdateSizes() {
@@ -128,6 +154,7 @@ private:
         pointer_.SetSizes(w, h, dw, dh);
         session_.scene().input().SetScreenSize(dw, dh);
         renderer_.SetTarget({0, dw, dh});
+        ShowPauseSign();
     }
 
     GameWindow& window_;
@@ -135,28 +162,35 @@ private:
     engine::GlRenderer& renderer_;
     FrameClock clock_;
     PointerTranslator pointer_;
+    KeyboardControls keys_;
+    std::optional<autoplay::BotPlayer> bot_;
+    int botLevels_ = 0;
+    int framesLeft_ = -1;
+    std::size_t botReported_ = 0;
     bool running_ = true;
-    bool paused_ = false;
+    bool away_ = false;         // focus lost or minimised
+    bool pausedByKey_ = false;  // the P key
 };
 
 }  // namespace
 
 int RunWindow(const AppOptions& options) {
+    const auto folder = engine::DataDirectory::Resolve(options.dataDir);
     GameWindow window;
-    if (!window.Open(options)) return 1;
-    GameSession session;
-    if (!session.Start(options)) return 1;
-    auto& renderer = session.scene().GetSubsystem<engine::GlRenderer>();
-    if (!renderer.ready()) return 1;
-    WindowLoop(window, session, renderer).Run();
+    if (!window.Open(options, folder ? LoadWindowPlace(folder->Path()) : std::nullopt)) return 1;
+    const SystemSound sound;
+    {
+        GameSession session;
+        if (!session.Start(options)) return 1;
+        auto& renderer = session.scene().GetSubsystem<engine::GlRenderer>();
+        if (!renderer.ready()) return 1;
+        WindowLoop loop(window, session, renderer);
+        if (options.autoplay) loop.LetTheBotPlay(options);
+        if (options.frames >= 0) loop.StopAfter(options.frames);
+        loop.Run();
+    }
+    if (folder) SaveWindowPlace(folder->Path(), window.place());
     return 0;
-}
-
-bool CanOpenWindow() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    const bool visible = HasVisibleDisplay();
-    SDL_Quit();
-    return visible;
 }
 
 }  // namespace app

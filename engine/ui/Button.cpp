@@ -22,6 +22,7 @@ void Button::Reflect(Reflector& r) {
     r.Field("normalColor", normalColor);
     r.Field("pressedColor", pressedColor);
     r.Field("disabledColor", disabledColor);
+    r.Field("focusedColor", focusedColor);
     r.Field("clickSound", clickSound);
 }
 
@@ -40,7 +41,12 @@ bool Button::IsInteractable() const { return interactable && GroupStateOf(*gameO
 void Button::RefreshTint() {
     Graphic* g = targetGraphic.get();
     if (!g || transition != ButtonTransition::ColorTint) return;
-    g->tint(!IsInteractable() ? disabledColor : IsPressed() ? pressedColor : normalColor);
+    g->tint(!IsInteractable() ? disabledColor : IsPressed() ? pressedColor : focused_ ? focusedColor : normalColor);
+}
+
+void Button::focused(bool focused) {
+    focused_ = focused;
+    RefreshTint();
 }
 
 void Button::OnPointerDown(const PointerEventData&) {

@@ -3,7 +3,8 @@
 // entries and then its code listeners, while it is interactable. It tints its target graphic
 // while pressed and when it cannot be pressed. A button that cannot be pressed still takes the
 // pointer's events, so nothing beneath it reacts either. A click plays the button's click sound
-// through the scene's UI sounds before the entries run.
+// through the scene's UI sounds before the entries run. A button with the keyboard's focus wears
+// the focused tint while it is not pressed.
 #include "engine/core/Ref.h"
 #include "engine/reflect/Callbacks.h"
 #include "engine/scene/Component.h"
@@ -31,6 +32,7 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color focusedColor{1.0f, 0.86f, 0.35f, 1};
     Ref<AudioClip> clickSound;  // unset: a silent button
 
     void Reflect(Reflector& r) override;
@@ -41,6 +43,8 @@ public:
     bool IsInteractable() const;
     // Held down with the pointer still over it.
     bool IsPressed() const { return down_ && inside_; }
+    bool focused() const { return focused_; }
+    void focused(bool focused);
     // Sets the target graphic's tint for the present state.
     void RefreshTint();
 
@@ -53,6 +57,7 @@ public:
 private:
     bool down_ = false;
     bool inside_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace engine

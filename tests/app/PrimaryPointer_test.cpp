@@ -40,6 +40,14 @@ Step Finger(int id, Type type, std::optional<Type> expected) {
             expected};
 }
 
+Step Keys(Type type, std::optional<Type> expected) {
+    return {[type](PrimaryPointer& p) {
+                const engine::Vec2 at{5, 6};
+                return type == Type::Down ? p.KeysDown(at) : type == Type::Move ? p.KeysMove(at) : p.KeysUp();
+            },
+            expected};
+}
+
 Step Release(std::optional<Type> expected) { return {[](PrimaryPointer& p) { return p.Release(); }, expected}; }
 
 class PrimaryPointerTest : public ::testing::TestWithParam<Case> {};
@@ -73,7 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
              {Mouse(Type::Down, Type::Down), Finger(1, Type::Down, {}), Finger(1, Type::Up, {}), Mouse(Type::Up, Type::Up)}},
         Case{"ReleaseLiftsAHeldPointerOnce",
              {Release({}), Finger(3, Type::Down, Type::Down), Release(Type::Up), Release({}), Finger(3, Type::Move, {}),
-              Finger(3, Type::Up, {}), Mouse(Type::Down, Type::Down)}}),
+              Finger(3, Type::Up, {}), Mouse(Type::Down, Type::Down)}},
+        Case{"KeysHoldThePointerAgainstMouseAndFingers",
+             {Keys(Type::Move, {}), Keys(Type::Up, {}), Keys(Type::Down, Type::Down), Mouse(Type::Down, {}),
+              Mouse(Type::Move, {}), Mouse(Type::Up, {}), Finger(1, Type::Down, {}), Keys(Type::Move, Type::Move),
+              Keys(Type::Up, Type::Up), Keys(Type::Move, {})}},
+        Case{"KeysWaitWhileTheMouseOrAFingerHolds",
+             {Mouse(Type::Down, Type::Down), Keys(Type::Down, {}), Keys(Type::Move, {}), Keys(Type::Up, {}),
+              Mouse(Type::Up, Type::Up), Finger(2, Type::Down, Type::Down), Keys(Type::Down, {}),
+              Finger(2, Type::Up, Type::Up)}},
+        Case{"ReleaseEndsTheKeysHold", {Keys(Type::Down, Type::Down), Release(Type::Up), Keys(Type::Up, {}),
+                                        Mouse(Type::Down, Type::Down)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimaryPointer, ReleaseLiftsWhereThePointerLastWas) {
