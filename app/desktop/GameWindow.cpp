@@ -94,6 +94,11 @@ void GameWindow::ToggleFullScreen() {
         return;
     }
     place_.fullScreen = full;
+    // Back from full screen at the windowed place, which not every window manager restores.
+    if (!full) {
+        SDL_SetWindowSize(window_, place_.width, place_.height);
+        SDL_SetWindowPosition(window_, place_.x, place_.y);
+    }
 }
 
 void GameWindow::Moved() {
