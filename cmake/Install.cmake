@@ -3,12 +3,12 @@
 # program looks for them beside its own folder (share/duvevidi is the player's save folder, so
 # never that), and a desktop entry with the icon for menus and launchers.
 include(GNUInstallDirs)
+# Worked out at every configure, so a build folder configured again for another prefix follows it.
 if(CMAKE_INSTALL_PREFIX MATCHES "^/usr(/local)?/?$")
-  set(DUVEVIDI_PROGRAM_DIR_DEFAULT games)
+  set(DUVEVIDI_PROGRAM_DIR games)
 else()
-  set(DUVEVIDI_PROGRAM_DIR_DEFAULT ${CMAKE_INSTALL_BINDIR})
+  set(DUVEVIDI_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
 endif()
-set(DUVEVIDI_PROGRAM_DIR ${DUVEVIDI_PROGRAM_DIR_DEFAULT} CACHE STRING "Folder under the prefix for the game's program")
 set(DUVEVIDI_INSTALLED_PROGRAM "${CMAKE_INSTALL_PREFIX}/${DUVEVIDI_PROGRAM_DIR}/duvevidi")
 
 install(TARGETS duvevidi RUNTIME DESTINATION ${DUVEVIDI_PROGRAM_DIR})
