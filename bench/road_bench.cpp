@@ -102,8 +102,8 @@ struct PlaceBox {
 std::vector<PlaceBox> PlaceBoxes(const FinalPlaceManager& manager) {
     std::vector<PlaceBox> boxes;
     for (const auto& [z, place] : manager.items) {
-        const auto* box = place->GetComponent<engine::BoxCollider>();
-        const engine::Transform& t = *place->transform();
+        const auto* box = place->GetComponentInChildren<engine::BoxCollider>();
+        const engine::Transform& t = *box->transform();
         const engine::Vec3 p = t.position(), half = box->size() * t.lossyScale() * 0.5f;
         const engine::Quat q = t.rotation();
         boxes.push_back({btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)), btVector3(half.x, half.y, half.z)});

@@ -85,6 +85,7 @@ void ZorvoBattleManager::FlightStep(float progress) {
 void ZorvoBattleManager::Landed() {
     zorvoBoss->StopSliding();
     engine::Physics::autoSimulation(true);
+    OnBossLanded.Invoke(battleRestult.multiplier, finalPlaceManager->PlaceAt(zorvoBoss->GetBpdy()->position().z));
 }
 
 void ZorvoBattleManager::MoveCamera(engine::Camera* mCamera, float distance, engine::Vec3 position) {

@@ -24,6 +24,7 @@ namespace Duvevidi::Player {
 class IPlayerManager;
 }
 namespace Duvevidi::Runner {
+class FinalPlaceItem;
 class FinalPlaceManager;
 }
 
@@ -56,6 +57,9 @@ public:
     float itemLenght = 0;
     engine::Ref<Runner::FinalPlaceManager> finalPlaceManager;
     engine::Event<IPlayerManager*, BattleRestult> OnResultChanged;
+    // The thrown boss has landed: the multiplier paid and the place under its body (none off
+    // the road).
+    engine::Event<float, Runner::FinalPlaceItem*> OnBossLanded;
     BattleRestult battleRestult;
     RunnerRestult runnerRestult;
     bool isStrongClicks = false;

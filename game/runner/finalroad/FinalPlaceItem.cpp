@@ -1,5 +1,7 @@
 #include "game/runner/finalroad/FinalPlaceItem.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Reflector.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/runner/finalroad/PlaceLadder.h"
@@ -23,6 +25,14 @@ void FinalPlaceItem::Set(engine::Ref<engine::Material> material, float value, fl
 // Shared, not copied: every place of one surface is drawn in one instanced batch.
 void FinalPlaceItem::Set(engine::Ref<engine::Material> material) {
     if (meshRenderer) meshRenderer->sharedMaterial(std::move(material));
+}
+
+bool FinalPlaceItem::Spans(float z) const {
+    if (!cube) return false;
+    // The block is the unit box scaled by the cube's transform.
+    const float a = cube->TransformPoint({0, 0, -0.5f}).z;
+    const float b = cube->TransformPoint({0, 0, 0.5f}).z;
+    return std::min(a, b) <= z && z <= std::max(a, b);
 }
 
 ENGINE_REGISTER_TYPE(FinalPlaceItem, "FinalPlaceItem")

@@ -24,6 +24,8 @@ public:
     void Set(engine::Ref<engine::Material> material, float value, float& itemLenght);
     // Changes only the surface.
     void Set(engine::Ref<engine::Material> material);
+    // Whether the block reaches over the world z `z`, seams included.
+    bool Spans(float z) const;
 
 private:
     float value_ = 0;

@@ -27,10 +27,12 @@ void FinalPlaceManager::CreateRoad(float value, float& itemLenght) {
     finalPlaceItemPrefab->gameObject()->SetActive(false);
     itemLenght = 1;
     items.clear();
+    places_.clear();
     for (float a : PlaceValues(value)) {
         FinalPlaceItem* place = MakePlace(a, itemLenght);
         // Keys are unique while a place is at least one unit long.
         items.emplace(static_cast<int>(place->transform()->position().z), place);
+        places_.emplace_back(place);
         count += 1;
         place->gameObject()->SetActive(true);
     }
@@ -52,6 +54,12 @@ void FinalPlaceManager::SetPassed(int z) {
         engine::Color fallback = material3 ? material3->color : engine::Color::White();
         place->Set(PassedMaterial(PassedColor(colors, maxValue, place->GetValue(), fallback)));
     }
+}
+
+FinalPlaceItem* FinalPlaceManager::PlaceAt(float z) const {
+    for (const auto& place : places_)
+        if (place && place->Spans(z)) return place.get();
+    return nullptr;
 }
 
 engine::Material* FinalPlaceManager::PassedMaterial(const engine::Color& color) {

@@ -35,11 +35,14 @@ public:
     void CreateRoad(float value, float& itemLenght);
     // Colours every place not yet passed whose key is from 0 to `z`, once.
     void SetPassed(int z);
+    // The place, passed or not, whose block reaches over the world z `z`; none off the road.
+    FinalPlaceItem* PlaceAt(float z) const;
 
 private:
     FinalPlaceItem* MakePlace(float value, float& itemLenght);
     engine::Material* PassedMaterial(const engine::Color& color);
 
+    std::vector<engine::Ref<FinalPlaceItem>> places_;  // every place of the road, in order
     // The colours given to passed places, one material per colour, shared by the places.
     std::vector<std::unique_ptr<engine::Material>> passedMaterials_;
 };

@@ -71,12 +71,10 @@ protected:
         camera->tag("MainCamera");
         camera->AddComponent<engine::Camera>();
         camera->transform()->SetPositionAndRotation({7, 7, -10}, engine::math::LookRotation({-7, -5.5f, 5}));
-        MakeRoad();
-
-        auto* battleTemplate = engine::Resources::Load<engine::GameObject>("Battle/ZorvoBattle");
-        ASSERT_TRUE(battleTemplate);
-        battle = engine::Instantiate(battleTemplate)->GetComponent<ZorvoBattleManager>();
+        battle = MakeBattle();
         ASSERT_TRUE(battle);
+        finalRoad = scene.FindObjectOfType<Runner::FinalPlaceManager>();
+        ASSERT_TRUE(finalRoad);
         battle->battleConfig = &config;
         battle->vibrateConfig = &vibrate;
         battle->OnResultChanged.Add([this](Player::IPlayerManager*, BattleRestult r) { results.push_back(r); });
@@ -85,9 +83,17 @@ protected:
 
     void TearDown() override { engine::Time::timeScale(1); }
 
+    // The battle template at the origin, over a road of its own.
+    virtual ZorvoBattleManager* MakeBattle() {
+        MakeRoad();
+        auto* battleTemplate = engine::Resources::Load<engine::GameObject>("Battle/ZorvoBattle");
+        return battleTemplate ? engine::Instantiate(battleTemplate)->GetComponent<ZorvoBattleManager>() : nullptr;
+    }
+
+    // The runner where the battle template has it stand.
     void MakeFighter() {
         auto* runner = scene.CreateGameObject("Runner");
-        runner->transform()->position({0, 0, -5.8f});
+        runner->transform()->position(battle->transform()->TransformPoint({0, 0, -5.8f}));
         fighter = runner->AddComponent<Fighter>();
         auto* driver = runner->AddComponent<Player::SimplePlayerAnimationManager>();
         fighter->animationManager = driver;
@@ -116,12 +122,12 @@ protected:
         item->meshRenderer = cube->AddComponent<engine::MeshRenderer>();
         item->cube = cube->transform();
         item->text = scene.CreateGameObject("Label", place->transform())->AddComponent<engine::TextMesh>();
-        finalRoad = scene.CreateGameObject("Manager")->AddComponent<Runner::FinalPlaceManager>();
-        finalRoad->finalPlaceItemPrefab = item;
-        finalRoad->material1 = &placeMaterial;
-        finalRoad->material2 = &placeMaterial;
-        finalRoad->material3 = &placeMaterial;
-        finalRoad->colors = {{1, 0, 0, 1}};
+        auto* manager = scene.CreateGameObject("Manager")->AddComponent<Runner::FinalPlaceManager>();
+        manager->finalPlaceItemPrefab = item;
+        manager->material1 = &placeMaterial;
+        manager->material2 = &placeMaterial;
+        manager->material3 = &placeMaterial;
+        manager->colors = {{1, 0, 0, 1}};
     }
 
     void Begin(int savedFriends = 0) {
@@ -137,6 +143,14 @@ protected:
             scene.input().Queue({engine::PointerEvent::Type::Up, {500, 500}});
         }
         scene.Step(kDt);
+    }
+
+    // Punches at the cooldown until the last one has been dealt.
+    void DealLastPunch() {
+        while (!battle->isFinished) {
+            Frame(true);
+            for (int i = 0; i < 15; ++i) Frame();
+        }
     }
 
     // Frames until `done` holds, at most `limit` seconds of real time.

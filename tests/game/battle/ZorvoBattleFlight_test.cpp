@@ -16,14 +16,6 @@ protected:
         });
     }
 
-    // Four punches at the cooldown; the last one throws the boss.
-    void DealLastPunch() {
-        while (!battle->isFinished) {
-            Frame(true);
-            for (int i = 0; i < 15; ++i) Frame();
-        }
-    }
-
     float BossZ() const { return battle->zorvoBoss->transform()->position().z; }
     float DoorZ() const { return battle->doorPivot->position().z; }
 
