@@ -38,7 +38,8 @@ void GameManager::OnPlayerFinished(RunnerRestult, LevelData) {
 }
 
 void GameManager::OnBattleResultChanged(BattleRestult battle, RunnerRestult run, LevelData level) {
-    if (UI::IRunnerMainUI* screen = MainUI().GetRunnerUI()) screen->SetBattleResult(battle);
+    UI::IRunnerMainUI* screen = MainUI().GetRunnerUI();
+    if (screen) screen->SetBattleResult(battle);
     if (battle.isWin) {
         StoreData& store = *StoreRecord();
         if (store.isBoss) {
@@ -50,6 +51,8 @@ void GameManager::OnBattleResultChanged(BattleRestult battle, RunnerRestult run,
         AddCoins(LevelRewards::BattleWon(battle.multiplier, Run().GetCoinsForLevel()));
         SavePlayer();
     } else if (battle.isLost) {
+        // Nothing is left to fight: the hint and the bars go now, not with the lose screen.
+        if (screen) screen->CloseBattlerUI();
         AddCoins(Run().GetCoinsForLevel());
         SavePlayer();
         LevelFail(run, level);
