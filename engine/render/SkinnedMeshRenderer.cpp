@@ -121,15 +121,20 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::BakeMesh() {
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {
-    Resolve();
     std::optional<Bounds> b;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (!parts[i].mesh) continue;
-        const Bounds part = parts[i].mesh->bounds().Transformed(PartWorld(i));
+        const Bounds part = PartBounds(i);
         if (b) b->Encapsulate(part);
         else b = part;
     }
     return b.value_or(Bounds{transform()->position(), Vec3(0)});
+}
+
+Bounds SkinnedMeshRenderer::PartBounds(std::size_t partIndex) const {
+    Resolve();
+    if (!parts[partIndex].mesh) return Bounds{transform()->position(), Vec3(0)};
+    return parts[partIndex].mesh->bounds().Transformed(PartWorld(partIndex));
 }
 
 void SkinnedMeshRenderer::CollectDraws(DrawList& list) {

@@ -46,6 +46,8 @@ public:
     std::shared_ptr<Mesh> BakeMesh();
 
     Bounds bounds() const override;
+    // World-space box around one part (empty, at the object, for a part without a mesh).
+    Bounds PartBounds(std::size_t partIndex) const;
     void CollectDraws(DrawList& list) override;
 
     // The joint a part follows, or null when no joint has its name.

@@ -77,6 +77,9 @@ void SimpleRunnerManager::EndPath(IPlayerManager* /*player*/) {
     } else {
         engine::Log::Warning("The arena ", arenaManager->gameObject()->name(), " has no battle manager");
     }
+    // The camera swings to the fight's view while the crowd gathers, so the fight is in the
+    // picture from its first moment.
+    playerManager->OnFinished(arenaManager.get());
     playerManager->CollectFriends([self = engine::Ref<SimpleRunnerManager>(this)] {
         if (self) self->CrowdGathered();
     });
@@ -84,7 +87,6 @@ void SimpleRunnerManager::EndPath(IPlayerManager* /*player*/) {
 
 void SimpleRunnerManager::CrowdGathered() {
     enabled(false);
-    playerManager->OnFinished(arenaManager.get());
     OnPlayerCollectedFriends(playerManager.get());
 }
 

@@ -76,7 +76,7 @@ TEST_F(RunnerFixture, AWonRunRaisesItsEventsInOrder) {
                               "OnRunnerRestultChanged", "OnPlayerCollectCoin", "OnRunnerDamage 4", "OnRunnerDamage 4",
                               "OnRunnerRestultChanged", "OnRunnerRestultChanged", "OnRunnerRestult", "OnPlayerFinished",
                               "OnBattleResultChanged", "OnBattleResultChanged", "OnBattlerEnded", "OnEnd"}));
-    EXPECT_EQ(player.calls, (Events{"Init", "StartRun", "StopRun", "CollectFriends", "OnFinished", "Prepate"}));
+    EXPECT_EQ(player.calls, (Events{"Init", "StartRun", "StopRun", "OnFinished", "CollectFriends", "Prepate"}));
     EXPECT_EQ(Battle().playerManager.get(), &player) << "the battle has begun";
     EXPECT_EQ(Battle().runnerRestult.cFriends, 1);
     EXPECT_TRUE(final.isWin);
