@@ -1,8 +1,8 @@
 #pragma once
 // The game's boss: an animated figure that takes its stance, punches on the battle's rhythm,
 // lands a slow last punch when it wins, and when it loses is thrown along the final road as a
-// limp body whose limbs hang from its main body by a loosening joint, leaving paint where it
-// scrapes the ground.
+// limp body: its torso hangs from the main body by a loosening joint and each limb from the
+// torso by a limited joint of its own, leaving paint where it scrapes the ground.
 #include <vector>
 
 #include "engine/core/Curve.h"

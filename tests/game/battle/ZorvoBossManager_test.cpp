@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -135,6 +136,45 @@ TEST_F(BossTest, TheThrownBossHangsItsLimbsOnALooseningJointAndStopsSprayingOnce
     }
     EXPECT_TRUE(All<Plenko::Effects::WaterDropCollisionManager>().empty());
     EXPECT_EQ(completed, 1);
+}
+
+// Each limb is a body of its own on a limited joint to the torso, so the thrown boss flops: the
+// angle between every limb and the torso changes along the flight, which still ends where the
+// path says.
+TEST_F(BossTest, TheThrownBossFlopsItsLimbsAboutTheTorso) {
+    engine::Rigidbody* torso = boss->configurableJoint->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(torso, nullptr);
+    std::vector<engine::ConfigurableJoint*> limbs;
+    for (engine::ConfigurableJoint* joint : All<engine::ConfigurableJoint>()) {
+        if (joint == boss->configurableJoint.get()) continue;
+        EXPECT_EQ(joint->connectedBody(), torso) << joint->name();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(joint->motion(axis), engine::ConfigurableJointMotion::Locked) << joint->name();
+            EXPECT_EQ(joint->angularMotion(axis), engine::ConfigurableJointMotion::Limited) << joint->name();
+        }
+        limbs.push_back(joint);
+    }
+    ASSERT_GE(limbs.size(), 4u) << "arms and legs";
+
+    boss->Preparation();  // thrown from its stance, as the battle throws it
+    Run(0.5f);
+    const auto relative = [&](engine::ConfigurableJoint* limb) {
+        return glm::inverse(torso->transform()->rotation()) * limb->transform()->rotation();
+    };
+    std::vector<engine::Quat> atThrow;
+    for (auto* limb : limbs) atThrow.push_back(relative(limb));
+    std::vector<float> swing(limbs.size(), 0);
+    bool landed = false;
+    const engine::Vec3 start = boss->GetBpdy()->position();
+    boss->OnFinalBlow(1.5f, 2, 30, {0, 0, 1}, [&] { landed = true; }, {}, {}, 0.5f);
+    for (int frame = 0; frame < 600 && !landed; ++frame) {
+        scene.Step(kDt);
+        for (std::size_t i = 0; i < limbs.size(); ++i)
+            swing[i] = std::max(swing[i], glm::degrees(glm::angle(glm::inverse(atThrow[i]) * relative(limbs[i]))));
+    }
+    ASSERT_TRUE(landed);
+    for (std::size_t i = 0; i < limbs.size(); ++i) EXPECT_GT(swing[i], 10.0f) << limbs[i]->name() << " stays as it was";
+    EXPECT_NEAR(glm::distance(boss->GetBpdy()->position(), start + engine::Vec3(0, 0, 30)), 0, 0.01f);
 }
 
 }  // namespace
