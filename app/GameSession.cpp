@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/persistence/Prefs.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/Application.h"
 #include "game/core/config/RunConfig.h"
 
@@ -20,6 +21,7 @@ GameSession::~GameSession() {
     engine::Resources::Clear();
     engine::Prefs::Use(nullptr);
     engine::Prefs::UseDirectory(std::nullopt);
+    engine::Browser::SetOpener(nullptr);
     store_.reset();
     std::error_code ignored;
     if (ownFolder_) std::filesystem::remove_all(*ownFolder_, ignored);
@@ -36,6 +38,8 @@ bool GameSession::Start(const AppOptions& given, const std::function<void(engine
     if (options.assetsDir) engine::Resources::SetRoot(*options.assetsDir);
     // Headless runs repeat exactly; a player's window draws from fresh entropy (user ids differ).
     if (options.headless || options.seedGiven) engine::Random::Seed(options.seed);
+    // A run without a window starts no program: the trace's platform lines tell what was asked.
+    if (options.headless) engine::Browser::SetOpener([](const std::string&) { return true; });
     if (options.startLevel > 0 && !options.dataDir) {
         std::string pattern = (std::filesystem::temp_directory_path() / "duvevidi-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) return Fail("no fresh data folder can be made in the temp folder");

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/diagnostics/EventTrace.h"
 #include "engine/platform/SystemOpener.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ bool Browser::OpenURL(std::string_view address) {
         Log::Warning("OpenURL: refused '", address, "': only http and https addresses are opened");
         return false;
     }
+    EventTrace::Write("platform", {{"openURL", address}});
     return CurrentOpener()(std::string(address));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Vibrator.h"
 
 #include "engine/core/Log.h"
+#include "engine/diagnostics/EventTrace.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ void Send(const Vibrator::Request& r) {
 
 void Vibrator::Vibrate(long milliseconds) {
     Log::Debug("vibrate ", milliseconds, " ms");
+    EventTrace::Write("platform", {{"vibrate", milliseconds}});
     Send({Request::Kind::Vibrate, milliseconds});
 }
 
