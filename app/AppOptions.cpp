@@ -1,8 +1,10 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <set>
 #include <sstream>
 
+#include "app/OptionConflicts.h"
 #include "engine/platform/Clock.h"
 
 namespace app {
@@ -38,6 +40,9 @@ std::string UsageText() {
            "  --at SECONDS          ... at this game time (default 0)\n"
            "  --autoplay            a bot plays through the pointer, then prints one line a level (in a window\n"
            "                        it plays in view, and the window closes after the last level)\n"
+           "  --explore             headless: a restless player tries every screen for --frames frames;\n"
+           "                        a broken invariant stops it (exit 1) and keeps its input (--record)\n"
+           "  --script FILE         headless: play a scenario, one step a line (docs/RECORDING.md)\n"
            "  --levels N            autoplay: end screens to play through (default 1)\n"
            "  --level N             headless: start at level N on a fresh save\n"
            "  --report FILE.md      the bot plays every level with several seeds; writes a balance report\n"
@@ -48,8 +53,10 @@ std::string UsageText() {
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        given.insert(a == "-h" ? "--help" : a);
         std::string v;
         auto value = [&] {
             if (i + 1 >= args.size()) return false;
@@ -95,6 +102,11 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!value() || !ParseFloat(v, o.screenshotAt) || o.screenshotAt < 0) return bad("seconds");
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--explore") {
+            o.explore = true;
+        } else if (a == "--script") {
+            if (!value() || v.empty()) return bad("a scenario file");
+            o.script = v;
         } else if (a == "--levels") {
             if (!value() || !ParseNumber(v, o.levels) || o.levels < 1) return bad("a whole number above 0");
         } else if (a == "--level") {
@@ -115,6 +127,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             return std::nullopt;
         }
     }
+    error = RefusedCombination(given);
+    if (!error.empty()) return std::nullopt;
     return o;
 }
 

@@ -7,6 +7,8 @@
 #include "app/RunRecorder.h"
 #include "app/TraceOutput.h"
 #include "app/TracedSession.h"
+#include "app/desktop/Screenshot.h"
+#include "app/report/ScratchFolder.h"
 #include "app/autoplay/BotPlayer.h"
 #include "engine/platform/Clock.h"
 
@@ -52,28 +54,58 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
     return bot.outcomes();
 }
 
+namespace {
+
+int Refuse(const std::string& error) {
+    std::fprintf(stderr, "duvevidi: autoplay: %s\n", error.c_str());
+    return 1;
+}
+
+// The moment of the bot's run drawn: the run is recorded, then replayed from an empty save up to
+// that moment (a replay meets the same game frame for frame).
+int ShotOfTheRun(const AppOptions& played, const std::filesystem::path& recording, const ScratchFolder& scratch) {
+    std::string error;
+    auto replay = InputRecording::Load(recording, error);
+    if (!replay) return Refuse(error);
+    const double lasted = static_cast<double>(replay->frames.size()) * played.frameTime;
+    if (played.screenshotAt > lasted + 1e-6) {
+        char why[160];
+        std::snprintf(why, sizeof why, "the bot's run ended at %.2f s of game time, before --at %.2f", lasted,
+                      static_cast<double>(played.screenshotAt));
+        return Refuse(why);
+    }
+    AppOptions shot = played;
+    shot.dataDir = scratch.Path() / "replayed";
+    shot.trace.clear();
+    shot.record.clear();
+    return RunScreenshot(shot, *replay);
+}
+
+}  // namespace
+
 int RunAutoplay(const AppOptions& given) {
     std::string error;
     AppOptions options = given;
+    std::optional<ScratchFolder> scratch;
+    if (!options.screenshot.empty()) {
+        auto made = ScratchFolder::Make(error);
+        if (!made) return Refuse(error);
+        scratch.emplace(std::move(*made));
+        if (options.record.empty()) options.record = (scratch->Path() / "run.jsonl").string();
+    }
     // A recorded run starts from an empty save, so its replay meets the same one.
     std::optional<RunDataFolder> dataFolder;
     if (!options.record.empty()) {
         auto prepared = RunDataFolder::Prepare(options, error);
-        if (!prepared) {
-            std::fprintf(stderr, "duvevidi: autoplay: %s\n", error.c_str());
-            return 1;
-        }
+        if (!prepared) return Refuse(error);
         options.dataDir = dataFolder.emplace(std::move(*prepared)).path();
     }
     const auto outcomes = PlayWithBot(options, error);
-    if (!outcomes) {
-        std::fprintf(stderr, "duvevidi: autoplay: %s\n", error.c_str());
-        return 1;
-    }
+    if (!outcomes) return Refuse(error);
     // The summary goes beside the trace, never into it.
     std::FILE* out = options.trace == "-" ? stderr : stdout;
     for (const LevelOutcome& o : *outcomes) std::fprintf(out, "%s\n", SummaryLine(o).c_str());
-    return 0;
+    return scratch ? ShotOfTheRun(options, options.record, *scratch) : 0;
 }
 
 }  // namespace app

@@ -32,5 +32,31 @@ TEST(AppOptions, ParsesOrNamesTheBadArgument) {
     }
 }
 
+// Options that one way of running has no use for are refused, never silently ignored.
+TEST(AppOptions, RefusesOptionsThatCannotActTogether) {
+    struct Case { std::vector<std::string> args; const char* fragment; };
+    for (const Case& c : {Case{{"--headless", "--autoplay", "--explore"}, "--explore and --autoplay cannot act together"},
+                          Case{{"--headless", "--replay", "r", "--script", "s"}, "cannot act together"},
+                          Case{{"--record", "r"}, "--record works only with --headless"},
+                          Case{{"--explore"}, "--explore works only with --headless"},
+                          Case{{"--headless", "--replay", "r", "--seed", "3"}, "--replay and --seed"},
+                          Case{{"--headless", "--autoplay", "--frames", "9"}, "--autoplay and --frames"},
+                          Case{{"--report", "r.md", "--trace", "t"}, "--report and --trace"},
+                          Case{{"--headless", "--at", "2"}, "--at needs --screenshot"},
+                          Case{{"--headless", "--levels", "2"}, "--levels needs --autoplay"},
+                          Case{{"--seeds", "2"}, "--seeds needs --report"}}) {
+        std::string error;
+        EXPECT_FALSE(ParseOptions(c.args, error)) << c.args[1];
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+    std::string error;
+    for (const auto& fine : {std::vector<std::string>{"--headless", "--autoplay", "--screenshot", "a.png", "--at", "3"},
+                             {"--headless", "--replay", "r", "--trace", "-", "--record", "again"},
+                             {"--headless", "--explore", "--seed", "4", "--frames", "100", "--record", "r"},
+                             {"--report", "r.md", "--seeds", "2", "--seed", "5"}, {"--size", "300x400"},
+                             {"--autoplay", "--frames", "600", "--levels", "2"}})
+        EXPECT_TRUE(ParseOptions(fine, error)) << error;
+}
+
 }  // namespace
 }  // namespace app
