@@ -9,6 +9,7 @@
 #include "app/TraceOutput.h"
 #include "app/TracedSession.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/explore/ExploreCommand.h"
 #include "app/desktop/Screenshot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
@@ -41,6 +42,8 @@ bool ApplyReplay(AppOptions& options, InputRecording& replay) {
 
 int RunHeadless(const AppOptions& given) {
     if (given.autoplay) return RunAutoplay(given);
+    if (given.explore) return RunExplore(given);
+    if (!given.script.empty()) return RunScript(given);
     AppOptions options = given;
     InputRecording replay;
     if (!options.replay.empty() && !ApplyReplay(options, replay)) return 1;
@@ -64,7 +67,7 @@ int RunHeadless(const AppOptions& given) {
     engine::InputState& input = session.scene().input();
     const int frames = options.frames < 0 ? kDefaultFrames : options.frames;
     for (int frame = 1; frame <= frames; ++frame) {
-        replay.QueueFrame(frame, input);
+        replay.ReplayFrame(frame, session.scene());
         session.Frame(options.frameTime);
         record.Capture(input);
     }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Scene.h"
+
 namespace app {
 namespace {
 
@@ -50,6 +52,11 @@ void InputRecording::QueueFrame(int frame, engine::InputState& input) const {
     }
 }
 
+void InputRecording::ReplayFrame(int frame, engine::Scene& scene) const {
+    QueueFrame(frame, scene.input());
+    if (auto chosen = adverts.find(frame); chosen != adverts.end()) ChooseAdvert(scene, chosen->second);
+}
+
 bool InputRecording::Save(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::trunc);
     if (!out) return false;
@@ -57,7 +64,12 @@ bool InputRecording::Save(const std::filesystem::path& file) const {
                 {"height", height}, {"date", date},           {"level", startLevel},
                 {"frames", frames.size()}};
     out << header.dump() << '\n';
-    for (std::size_t i = 0; i < frames.size(); ++i) out << FrameLine(static_cast<int>(i + 1), frames[i]).dump() << '\n';
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int frame = static_cast<int>(i + 1);
+        Json line = FrameLine(frame, frames[i]);
+        if (auto chosen = adverts.find(frame); chosen != adverts.end()) line["advert"] = NameOf(chosen->second);
+        out << line.dump() << '\n';
+    }
     return static_cast<bool>(out);
 }
 
@@ -93,6 +105,11 @@ std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& 
                 throw std::runtime_error("frame " + std::to_string(frame) + " where frame " +
                                          std::to_string(r.frames.size() + 1) + " was due");
             r.frames.push_back(StateFrom(j));
+            if (j.contains("advert")) {
+                const auto outcome = AdvertOutcomeNamed(j["advert"].get<std::string>());
+                if (!outcome) throw std::runtime_error("unknown advert outcome " + j["advert"].dump());
+                r.adverts[frame] = *outcome;
+            }
         }
     } catch (const std::exception& e) {
         error = file.string() + ":" + std::to_string(lineNumber) + ": " + e.what();

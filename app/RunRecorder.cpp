@@ -12,6 +12,10 @@ void RunRecorder::Capture(const engine::InputState& input) {
     if (recording_) recording_->Capture(input);
 }
 
+void RunRecorder::ChoseAdvert(AdvertOutcome outcome) {
+    if (recording_) recording_->adverts[static_cast<int>(recording_->frames.size()) + 1] = outcome;
+}
+
 bool RunRecorder::Save() const { return !recording_ || recording_->Save(file_); }
 
 }  // namespace app

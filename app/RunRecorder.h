@@ -16,6 +16,8 @@ public:
 
     // Keeps the pointer state of the frame that just ran, when the run is recorded.
     void Capture(const engine::InputState& input);
+    // The advert outcome chosen before the coming frame.
+    void ChoseAdvert(AdvertOutcome outcome);
     // Writes the recording when one was asked for; false when its file cannot be written.
     bool Save() const;
     std::size_t FramesKept() const { return recording_ ? recording_->frames.size() : 0; }

@@ -23,7 +23,7 @@ int RunScreenshot(const AppOptions& options, const InputRecording& replay) {
     engine::Scene& scene = session.scene();
     int frame = 0;
     auto nextFrame = [&] {
-        replay.QueueFrame(++frame, scene.input());
+        replay.ReplayFrame(++frame, scene);
         session.Frame(options.frameTime);
     };
     // Frames before the one that reaches the moment need no drawing.

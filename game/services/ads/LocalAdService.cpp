@@ -46,6 +46,12 @@ void LocalAdService::ShowRewardedVideo() {
         });
 }
 
+void LocalAdService::ChooseOutcome(HeadlessOutcome outcome) {
+    const HeadlessOutcome before = std::exchange(outcome_, outcome);
+    if (outcome == HeadlessOutcome::Unavailable && available_) SetAvailable(false);
+    else if (before == HeadlessOutcome::Unavailable && outcome != before && initialised_ && !overlay_) LoadNext();
+}
+
 void LocalAdService::SetPause(bool paused) {
     paused_ = paused;
     if (overlay_) overlay_->Pause(paused);
@@ -78,7 +84,10 @@ void LocalAdService::SetAvailable(bool available) {
 }
 
 void LocalAdService::LoadNext() {
-    if (playback_.hasVideos) Later(playback_.loadSeconds, [this] { SetAvailable(true); });
+    if (!playback_.hasVideos) return;
+    Later(playback_.loadSeconds, [this] {
+        if (outcome_ != HeadlessOutcome::Unavailable && !available_) SetAvailable(true);
+    });
 }
 
 void LocalAdService::OnOverlayTapped() { OnVideoClicked.Invoke(kPlacement); }

@@ -31,8 +31,9 @@ struct AdError {
 };
 
 // How videos end in a run without a player: watched (the default: the countdown runs out and
-// the end card closes itself), closed as soon as shown, or never available.
-enum class HeadlessOutcome { Watched, Closed, Failed };
+// the end card closes itself), closed as soon as shown, failing when shown, or none available
+// at all (the video buttons see no video until another outcome is chosen).
+enum class HeadlessOutcome { Watched, Closed, Failed, Unavailable };
 
 class LocalAdService : public engine::Subsystem {
 public:
@@ -58,7 +59,7 @@ public:
     void SetPause(bool paused);
     bool IsPaused() const { return paused_; }
     bool IsRewardedVideoAvailable() const { return available_; }
-    void ChooseOutcome(HeadlessOutcome outcome) { outcome_ = outcome; }
+    void ChooseOutcome(HeadlessOutcome outcome);
 
     void Advance(float dt) override;
 

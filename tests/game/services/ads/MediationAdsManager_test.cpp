@@ -159,6 +159,7 @@ TEST(LocalAdService, EachWayAVideoEndsReportsItsOutcome) {
         {"no video ever loads", false, {}, false, T::Error, {"show failed"}},
         {"headless: closed", true, HeadlessOutcome::Closed, false, T::Skipped, {"opened", "started", "closed"}},
         {"headless: failed", true, HeadlessOutcome::Failed, false, T::Error, {"show failed"}},
+        {"headless: none available", true, HeadlessOutcome::Unavailable, false, T::Error, {"show failed"}},
         {"headless: watched", true, HeadlessOutcome::Watched, false, T::Success,
          {"opened", "started", "ended", "rewarded", "closed"}},
     };
@@ -176,6 +177,21 @@ TEST(LocalAdService, EachWayAVideoEndsReportsItsOutcome) {
         EXPECT_EQ(w.service, c.service);
         EXPECT_FALSE(w.OverlayShown());
     }
+}
+
+// A run that had no videos for a while gets them again once another outcome is chosen.
+TEST(LocalAdService, VideosComeBackAfterNoneWereAvailable) {
+    AdsWorld w;
+    w.Start();
+    w.Run(0.3f);
+    ASSERT_TRUE(w.Service().IsRewardedVideoAvailable());
+    w.Service().ChooseOutcome(HeadlessOutcome::Unavailable);
+    EXPECT_FALSE(w.Service().IsRewardedVideoAvailable());
+    w.Run(2.0f);
+    EXPECT_FALSE(w.Service().IsRewardedVideoAvailable()) << "nothing loads while none are available";
+    w.Service().ChooseOutcome(HeadlessOutcome::Closed);
+    w.Run(2.0f);
+    EXPECT_TRUE(w.Service().IsRewardedVideoAvailable());
 }
 
 TEST(LocalAdService, PausedApplicationHoldsTheVideo) {
