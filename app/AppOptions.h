@@ -26,6 +26,8 @@ struct AppOptions {
     std::string screenshot;          // headless: PNG to write
     float screenshotAt = 0.0f;       // seconds of game time at which to take it
     bool autoplay = false;           // headless: the bot plays through the pointer
+    bool explore = false;            // headless: a restless player tries every screen, invariants checked
+    std::string script;              // headless: play a scenario file, invariants checked
     int levels = 1;                  // autoplay: stop once the level after the N-th end screen is open
     int startLevel = 0;              // headless: play from this level on a fresh save (0: as saved)
     std::string report;              // write a balance report (Markdown, chart beside it)
