@@ -74,7 +74,7 @@ void Explorer::OpenedLevel() {
     pilot_.NewLevel();
     watch_.Clear();
     const float roll = random_.Range(0.0f, 1.0f);
-    driving_ = roll < 0.5f ? Driving::Well : roll < 0.8f ? Driving::Wildly : Driving::IntoObstacles;
+    driving_ = roll < 0.4f ? Driving::Well : roll < 0.7f ? Driving::Wildly : Driving::IntoObstacles;
 }
 
 void Explorer::OnRoad(const Duvevidi::Runner::IRunnerManager& runner, float elapsed) {
@@ -107,13 +107,14 @@ void Explorer::SteerTowards(float targetX, float runnerX, float roadHalf) {
     if (roadHalf > 0) finger_.DragBy((targetX - runnerX) / roadHalf * width / 4);
 }
 
+// Fast when it plays well, unevenly when wildly, and not at all when it means to lose.
 void Explorer::InBattle() {
     finger_.Lift();
-    if (Now() < nextPunch_) return;
+    if (Now() < nextPunch_ || driving_ == Driving::IntoObstacles) return;
     const float width = static_cast<float>(run_.scene().input().screenWidth());
     const float height = static_cast<float>(run_.scene().input().screenHeight());
     finger_.Tap({width * random_.Range(0.2f, 0.8f), height * random_.Range(0.2f, 0.5f)});
-    nextPunch_ = Now() + (driving_ == Driving::IntoObstacles ? random_.Range(0.8f, 2.5f) : random_.Range(0.05f, 0.4f));
+    nextPunch_ = Now() + (driving_ == Driving::Wildly ? random_.Range(0.1f, 1.0f) : random_.Range(0.05f, 0.3f));
 }
 
 double Explorer::Weight(const PressTarget& target, bool leaving) const {

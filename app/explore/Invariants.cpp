@@ -93,8 +93,7 @@ bool ScreensInView::Shown(const std::string& screen) const {
 
 void Invariants::Break(std::string invariant, std::string message) {
     if (breach_) return;
-    const engine::Scene* scene = engine::Scene::Current();
-    breach_ = Breach{std::move(invariant), std::move(message), scene ? static_cast<int>(scene->time().frameCount) : 0, screens_.Top()};
+    breach_ = Breach{std::move(invariant), std::move(message), frame_, screens_.Top()};
 }
 
 void Invariants::Read(const nlohmann::ordered_json& line) {

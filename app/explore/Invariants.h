@@ -47,6 +47,8 @@ public:
     // Every trace line and every log line, as written.
     void Read(const nlohmann::ordered_json& line);
     void Log(engine::LogLevel level, std::string_view text);
+    // Before each frame, with its number (from 1, as the trace and the recording count).
+    void BeginFrame(int frame) { frame_ = frame; }
     // After each frame; `fingerDown` tells whether the pointer was held in it.
     void AfterFrame(bool fingerDown);
     const std::optional<Breach>& breach() const { return breach_; }
@@ -64,6 +66,7 @@ private:
     ScreensInView screens_;
     CoinLedger coins_;
     bool started_ = false;
+    int frame_ = 0;
     std::optional<Breach> breach_;
     std::vector<std::string> logBreaches_;
     std::map<std::string, nlohmann::ordered_json> written_;  // key → value, this frame

@@ -6,6 +6,7 @@
 namespace app::explore {
 
 WatchedRun::~WatchedRun() {
+    session_.reset();
     if (logHooked_) engine::Log::SetSink(logBefore_);
     if (traceFile_ && traceFile_ != stdout) std::fclose(traceFile_);
 }
@@ -44,9 +45,10 @@ bool WatchedRun::Start(const AppOptions& given, std::string& error) {
     });
     logHooked_ = true;
     recording_ = {options_.seed, options_.frameTime, options_.width, options_.height, options_.date, options_.startLevel, {}, {}};
-    invariants_.emplace(session_);
-    bool opened = session_.Start(options_, [this](engine::SettingsStore& store) { trace_.TraceStore(store); });
-    if (!opened) error = "the game could not be started: " + session_.failure();
+    session_.emplace();
+    invariants_.emplace(*session_);
+    bool opened = session_->Start(options_, [this](engine::SettingsStore& store) { trace_.TraceStore(store); });
+    if (!opened) error = "the game could not be started: " + session_->failure();
     return opened;
 }
 
@@ -56,7 +58,8 @@ void WatchedRun::ChooseAdvert(AdvertOutcome outcome) {
 }
 
 bool WatchedRun::Frame() {
-    session_.Frame(options_.frameTime);
+    invariants_->BeginFrame(frame() + 1);
+    session_->Frame(options_.frameTime);
     recording_.Capture(scene().input());
     invariants_->AfterFrame(scene().input().pointer().held);
     return !invariants_->breach();

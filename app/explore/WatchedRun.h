@@ -29,8 +29,8 @@ public:
     bool Frame();
     void ChooseAdvert(AdvertOutcome outcome);
 
-    engine::Scene& scene() { return session_.scene(); }
-    engine::SettingsStore& store() { return session_.store(); }
+    engine::Scene& scene() { return session_->scene(); }
+    engine::SettingsStore& store() { return session_->store(); }
     const Invariants& invariants() const { return *invariants_; }
     const InputRecording& recording() const { return recording_; }
     int frame() const { return static_cast<int>(recording_.frames.size()); }
@@ -45,8 +45,8 @@ private:
     TraceOutput trace_;
     engine::Log::Sink logBefore_;
     bool logHooked_ = false;
-    GameSession session_;
     std::optional<Invariants> invariants_;
+    std::optional<GameSession> session_;  // closed first: its closing lines still reach the trace
     InputRecording recording_;
 };
 

@@ -28,7 +28,8 @@ AppOptions Headless(const std::filesystem::path& folder) {
 
 Duvevidi::GameManager& Game(explore::WatchedRun& run) { return *run.scene().FindObjectOfType<Duvevidi::GameManager>(); }
 
-// Each fault, made by hand two seconds into a game, is caught by its invariant in that frame.
+// Each fault, made by hand after frame 120 of a game, is caught by its invariant: a log line at
+// once (frame 120 wrote it last), the others after the frame that follows.
 TEST(Invariants, EachFaultIsNamedWithItsFrameAndScreen) {
     struct Case {
         const char* invariant;
@@ -54,7 +55,7 @@ TEST(Invariants, EachFaultIsNamedWithItsFrameAndScreen) {
         EXPECT_FALSE(run.Frame());
         ASSERT_TRUE(run.invariants().breach());
         EXPECT_EQ(run.invariants().breach()->invariant, c.invariant) << run.invariants().breach()->message;
-        EXPECT_EQ(run.invariants().breach()->frame, 121);
+        EXPECT_EQ(run.invariants().breach()->frame, c.invariant == std::string("log") ? 120 : 121);
         EXPECT_EQ(run.invariants().breach()->screen, "start");
     }
 }
