@@ -131,6 +131,8 @@ void Explorer::AtScreen(const autoplay::ScreenView& view) {
     }
     finger_.Lift();
     nextPress_ = Now() + random_.Range(0.4f, 1.5f);
+    // A video is mostly watched; now and then it is tapped or closed.
+    if (view.screen == autoplay::Screen::Video && random_.Range(0.0f, 1.0f) > 0.1f) return;
     if (view.screen == autoplay::Screen::Tutorial && random_.Range(0.0f, 1.0f) < 0.7f) return finger_.Tap(view.target);
     const std::vector<PressTarget> targets = PressTargets(run_.scene());
     const bool leaving = Now() - topSince_ > stayFor_;

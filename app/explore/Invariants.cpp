@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
+#include "game/runner/manager/SimpleRunnerManager.h"
 
 namespace app::explore {
 namespace {
@@ -19,7 +20,7 @@ constexpr double kFingerDownPerLevel = 90.0;
 constexpr double kScreenLeftWithin = 150.0;
 // Live objects are counted this long after a level's start screen came up, while it is still up.
 constexpr double kCountAfter = 0.5;
-// Levels in a row whose count of live objects grew before that counts as a leak.
+// Starts of one level in a row whose count of live objects grew each time: a leak.
 constexpr std::size_t kGrowingLevels = 3;
 
 struct AllowedWarning {
@@ -53,12 +54,24 @@ int CoinsOf(const Duvevidi::GameManager& game) {
 }
 
 // Scene objects and components alive, the level template's own aside (levels differ in size).
-void Count(const engine::Transform& node, std::uint64_t& objects, std::uint64_t& components) {
+void Count(const engine::Transform& node, LiveCount& count) {
     const engine::GameObject* go = node.gameObject();
     if (!go->IsAlive() || go->name().rfind("Level_", 0) == 0) return;
-    ++objects;
-    for (const auto& c : go->components()) components += c->IsAlive() ? 1 : 0;
-    for (int i = 0; i < node.childCount(); ++i) Count(*node.GetChild(i), objects, components);
+    ++count.objects;
+    ++count.named[go->name()];
+    for (const auto& c : go->components()) count.components += c->IsAlive() ? 1 : 0;
+    for (int i = 0; i < node.childCount(); ++i) Count(*node.GetChild(i), count);
+}
+
+// The names of the objects there are more of in `later` than in `earlier`, with how many more.
+std::string Grown(const LiveCount& earlier, const LiveCount& later) {
+    std::string list;
+    for (const auto& [name, n] : later.named) {
+        const auto before = earlier.named.find(name);
+        const int more = n - (before == earlier.named.end() ? 0 : before->second);
+        if (more > 0) list += (list.empty() ? "" : ", ") + std::string("+") + std::to_string(more) + " '" + name + "'";
+    }
+    return list.empty() ? "components only" : list;
 }
 
 std::string Listed(const std::vector<int>& ids) {
@@ -200,18 +213,24 @@ void Invariants::CountLiveObjects(double now) {
     if (countAt_ < 0 || now < countAt_) return;
     countAt_ = -1;
     if (screens_.Top() != "start") return;
-    std::uint64_t objects = 0, components = 0;
-    for (engine::Transform* root : session_.scene().RootTransforms()) Count(*root, objects, components);
-    counts_.push_back({objects, components});
-    if (counts_.size() <= kGrowingLevels) return;
-    const auto last = counts_.end() - kGrowingLevels - 1;
-    for (auto it = last + 1; it != counts_.end(); ++it)
-        if (it->first <= (it - 1)->first && it->second <= (it - 1)->second) return;
+    const auto* runner = dynamic_cast<const Duvevidi::Runner::SimpleRunnerManager*>(
+        GameOf(session_.scene())->container->runnerManager.get());
+    if (!runner) return;
+    LiveCount count;
+    for (engine::Transform* root : session_.scene().RootTransforms()) Count(*root, count);
+    // The same level each time: the runner's skin, and so its parts, follows the level number.
+    std::vector<LiveCount>& counts = counts_[runner->levelData.number];
+    counts.push_back(std::move(count));
+    if (counts.size() <= kGrowingLevels) return;
+    const auto first = counts.end() - kGrowingLevels - 1;
+    for (auto it = first + 1; it != counts.end(); ++it)
+        if (it->objects <= (it - 1)->objects && it->components <= (it - 1)->components) return;
     std::string history;
-    for (auto it = last; it != counts_.end(); ++it)
-        history += (history.empty() ? "" : ", ") + std::to_string(it->first) + "/" + std::to_string(it->second);
-    Break("live objects", "live objects/components at the start of each of the last " + std::to_string(kGrowingLevels + 1) +
-                              " levels grew every time: " + history);
+    for (auto it = first; it != counts.end(); ++it)
+        history += (history.empty() ? "" : ", ") + std::to_string(it->objects) + "/" + std::to_string(it->components);
+    Break("live objects", "live objects/components grew at each of the last " + std::to_string(kGrowingLevels + 1) +
+                              " starts of level " + std::to_string(runner->levelData.number) + ": " + history + " (" +
+                              Grown(*first, counts.back()) + ")");
 }
 
 }  // namespace app::explore

@@ -39,6 +39,13 @@ private:
     std::vector<std::string> shown_;
 };
 
+// The scene's live objects and components at one moment, the objects also by name.
+struct LiveCount {
+    int objects = 0;
+    int components = 0;
+    std::map<std::string, int> named;
+};
+
 class Invariants {
 public:
     // Reads the session's scene and store only once frames run; lines and log come from start-up on.
@@ -76,9 +83,10 @@ private:
     int levelsEnded_ = 0;
     std::string top_;
     double topSince_ = 0;
-    // Live objects, counted a while after each level's start screen came up.
+    // Live objects, counted a while after each level's start screen came up (the same level
+    // opens again after a loss, the store or the skin room).
     double countAt_ = -1;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> counts_;  // objects, components
+    std::map<int, std::vector<LiveCount>> counts_;  // by level number
 };
 
 }  // namespace app::explore
