@@ -9,7 +9,8 @@
 //   wait SECONDS                   frames pass
 //   until SCREEN [SECONDS]         frames pass until the screen is in view (60 s at most)
 //   advert watched|closed|failed|none   how the videos from now on end
-//   expect coins N | expect screen SCREEN | expect stored KEY[.FIELD] JSON
+//   note coins                     the balance `expect coins +N` counts from (also each coin check)
+//   expect coins N|+N | expect screen SCREEN | expect stored KEY[.FIELD] JSON
 // '#' starts a comment.
 #include <filesystem>
 #include <optional>

@@ -49,6 +49,7 @@ std::string CheckStep(const ScenarioStep& step) {
     };
     if (verb == "tap" || verb == "press") return count(2, 2, "a button's name or \"label\"");
     if (verb == "lift") return count(1, 1, "nothing");
+    if (verb == "note") return w.size() == 2 && w[1] == "coins" ? "" : "note takes coins";
     if (verb == "cell") {
         if (auto bad = count(3, 3, "a tab (Skins or Colors) and an entry number"); !bad.empty()) return bad;
         if (w[1] != "Skins" && w[1] != "Colors") return "cell: no tab '" + w[1] + "' (Skins or Colors)";
@@ -74,7 +75,9 @@ std::string CheckStep(const ScenarioStep& step) {
     }
     if (verb == "expect") {
         if (w.size() < 2) return "expect takes coins N, screen SCREEN or stored KEY VALUE";
-        if (w[1] == "coins") return w.size() == 3 && Whole(w[2], n) ? "" : "expect coins takes a whole number";
+        if (w[1] == "coins")
+            return w.size() == 3 && Whole(w[2][0] == '+' ? w[2].substr(1) : w[2], n) ? ""
+                                                                                    : "expect coins takes N or +N";
         if (w[1] == "screen") return w.size() == 3 ? "" : "expect screen takes a screen's name";
         if (w[1] == "stored") {
             if (w.size() < 4) return "expect stored takes a key and a JSON value";
@@ -104,12 +107,21 @@ std::string ScenarioPlayer::Do(const ScenarioStep& step) {
         return Wait(std::stof(w[1]));
     }
     if (verb == "wait") return Wait(std::stof(w[1]));
+    if (verb == "note") {
+        noted_ = Coins();
+        return "";
+    }
     if (verb == "until") return Until(w[1], w.size() > 2 ? std::stof(w[2]) : kUntilAtMost);
     if (verb == "advert") {
         run_.ChooseAdvert(*AdvertOutcomeNamed(w[1]));
         return "";
     }
     return Expect(step);
+}
+
+int ScenarioPlayer::Coins() {
+    auto* game = run_.scene().FindObjectOfType<Duvevidi::GameManager>();
+    return game->container->playerProfileManager->GetPlayerData()->coins;
 }
 
 void ScenarioPlayer::Queue(int type, engine::Vec2 at) {
@@ -185,10 +197,14 @@ std::string ScenarioPlayer::Expect(const ScenarioStep& step) {
     const auto& w = step.words;
     if (w[1] == "screen")
         return run_.invariants().screens().Shown(w[2]) ? "" : "the screen on top is '" + run_.invariants().screens().Top() + "'";
-    auto* game = run_.scene().FindObjectOfType<Duvevidi::GameManager>();
     if (w[1] == "coins") {
-        const int coins = game->container->playerProfileManager->GetPlayerData()->coins;
-        return coins == std::stoi(w[2]) ? "" : "the balance is " + std::to_string(coins);
+        const int coins = Coins();
+        const bool relative = w[2][0] == '+';
+        const int wanted = relative ? noted_ + std::stoi(w[2].substr(1)) : std::stoi(w[2]);
+        if (coins != wanted)
+            return "the balance is " + std::to_string(coins) + (relative ? ", noted " + std::to_string(noted_) : "");
+        noted_ = coins;
+        return "";
     }
     std::string wanted;
     for (std::size_t i = 3; i < w.size(); ++i) wanted += (i > 3 ? " " : "") + w[i];

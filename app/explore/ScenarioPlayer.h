@@ -28,8 +28,10 @@ private:
     std::string Until(const std::string& screen, float seconds);
     void Queue(int type, engine::Vec2 at);
     engine::Vec2 Screen(float x);
+    int Coins();
 
     WatchedRun& run_;
+    int noted_ = 0;  // the balance `expect coins +N` counts from
     bool down_ = false;
     engine::Vec2 at_{0, 0};
 };

@@ -56,7 +56,7 @@ TEST(Invariants, EachFaultIsNamedWithItsFrameAndScreen) {
         ASSERT_TRUE(run.invariants().breach());
         EXPECT_EQ(run.invariants().breach()->invariant, c.invariant) << run.invariants().breach()->message;
         EXPECT_EQ(run.invariants().breach()->frame, c.invariant == std::string("log") ? 120 : 121);
-        EXPECT_EQ(run.invariants().breach()->screen, "start");
+        EXPECT_EQ(run.invariants().breach()->screen, "tutorial") << "a first launch opens on the run tutorial";
     }
 }
 

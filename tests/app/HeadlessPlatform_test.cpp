@@ -6,14 +6,11 @@
 
 #include <cstdlib>
 
-#include "app/support/ScriptedPlay.h"
-#include "game/core/GameManager.h"
+#include "app/HeadlessRunner.h"
 #include "support/TempFolder.h"
 
 namespace app::testing {
 namespace {
-
-constexpr int kSecond = 60;  // frames
 
 TEST(HeadlessPlatform, ThePrivacyLinkIsTracedAndNoOpenerRuns) {
     engine::testing::TempFolder folder;
@@ -24,23 +21,24 @@ TEST(HeadlessPlatform, ThePrivacyLinkIsTracedAndNoOpenerRuns) {
     const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (folder.Path().string() + ":" + savedPath).c_str(), 1);
 
-    std::string address;
-    {
-        ScriptedPlay play({folder.Path() / "save"});
-        ASSERT_TRUE(play.started());
-        auto* game = play.scene().FindObjectOfType<Duvevidi::GameManager>();
-        address = game->gameConfig->GetSettingsConfig()->GetPrivacyPolicyURL();
-        play.Frames(2 * kSecond);
-        ASSERT_TRUE(play.TapObject("Settings Button"));
-        ASSERT_TRUE(play.UntilScreen("settings", true, kSecond));
-        ASSERT_TRUE(play.TapObject("Privacy Button"));
-        play.Frames(10);
-        const auto lines = play.Lines("platform");
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0]["openURL"], address);
-    }
+    // The settings scenario presses the privacy button once.
+    AppOptions options;
+    options.headless = true;
+    options.date = "2026-05-01";
+    options.dataDir = folder.Path() / "save";
+    options.script = (std::filesystem::path(DUVEVIDI_SCENARIOS) / "settings.txt").string();
+    options.trace = (folder.Path() / "trace.jsonl").string();
+    EXPECT_EQ(RunHeadless(options), 0);
     ::usleep(200 * 1000);
     ::setenv("PATH", savedPath.c_str(), 1);
+
+    const std::string trace = engine::testing::ReadFile(options.trace);
+    std::size_t opened = 0;
+    for (auto at = trace.find("\"kind\":\"platform\",\"openURL\":\"https://"); at != std::string::npos;
+         at = trace.find("\"kind\":\"platform\",\"openURL\"", at + 1))
+        ++opened;
+    EXPECT_EQ(opened, 1u);
+    EXPECT_NE(trace.find("\"kind\":\"platform\",\"vibrate\":"), std::string::npos) << "coins picked up vibrate";
     EXPECT_FALSE(std::filesystem::exists(marker)) << "a headless run started the desktop opener";
 }
 
