@@ -48,6 +48,7 @@ std::string UsageText() {
            "  --report FILE.md      the bot plays every level with several seeds; writes a balance report\n"
            "  --seeds N             report: seeds per level, from --seed up (default 3)\n"
            "  --size WxH            window or offscreen size in pixels (default 540x960)\n"
+           "  --safe-area T,B       top and bottom insets in pixels of --size that the UI's controls keep out of\n"
            "  --help                show this text\n";
 }
 
@@ -122,10 +123,20 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 !ParseNumber(v.substr(x + 1), o.height) || o.width <= 0 || o.height <= 0)
                 return bad("WIDTHxHEIGHT");
             o.sizeGiven = true;
+        } else if (a == "--safe-area") {
+            auto comma = value() ? v.find(',') : std::string::npos;
+            if (comma == std::string::npos || !ParseNumber(v.substr(0, comma), o.safeTop) ||
+                !ParseNumber(v.substr(comma + 1), o.safeBottom) || o.safeTop < 0 || o.safeBottom < 0)
+                return bad("TOP,BOTTOM pixels");
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.safeTop + o.safeBottom >= o.height) {
+        error = "--safe-area " + std::to_string(o.safeTop) + "," + std::to_string(o.safeBottom) +
+                " leaves nothing of the " + std::to_string(o.height) + "-pixel height";
+        return std::nullopt;
     }
     error = RefusedCombination(given);
     if (!error.empty()) return std::nullopt;

@@ -35,6 +35,8 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool sizeGiven = false;          // --size on the command line (it wins over the window's kept size)
+    int safeTop = 0;                 // insets in pixels of the size: notch, home indicator
+    int safeBottom = 0;
 };
 
 // Parses argv; on a bad argument returns nothing and fills `error`.

@@ -56,6 +56,7 @@ bool GameSession::Start(const AppOptions& given, const std::function<void(engine
 
     scene_ = std::make_unique<engine::Scene>();
     scene_->input().SetScreenSize(options.width, options.height);
+    scene_->input().SetSafeArea(options.safeTop, options.safeBottom);
     if (!engine::LoadScene(*scene_, options.scene)) return Fail("the scene '" + options.scene + "' cannot be loaded");
     return true;
 }

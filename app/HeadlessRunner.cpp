@@ -32,6 +32,8 @@ bool ApplyReplay(AppOptions& options, InputRecording& replay) {
     options.frameTime = replay.frameTime;
     options.width = replay.width;
     options.height = replay.height;
+    options.safeTop = replay.safeTop;
+    options.safeBottom = replay.safeBottom;
     options.date = replay.date;
     options.startLevel = replay.startLevel;
     options.frames = static_cast<int>(replay.frames.size());

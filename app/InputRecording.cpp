@@ -62,7 +62,7 @@ bool InputRecording::Save(const std::filesystem::path& file) const {
     if (!out) return false;
     Json header{{"seed", seed},     {"frameTime", frameTime}, {"width", width},
                 {"height", height}, {"date", date},           {"level", startLevel},
-                {"frames", frames.size()}};
+                {"safeTop", safeTop}, {"safeBottom", safeBottom}, {"frames", frames.size()}};
     out << header.dump() << '\n';
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const int frame = static_cast<int>(i + 1);
@@ -93,11 +93,16 @@ std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& 
                 r.frameTime = j.at("frameTime").get<float>();
                 r.width = j.at("width").get<int>();
                 r.height = j.at("height").get<int>();
+                // Recordings from before the insets existed had none.
+                r.safeTop = j.value("safeTop", 0);
+                r.safeBottom = j.value("safeBottom", 0);
                 r.date = j.at("date").get<std::string>();
                 r.startLevel = j.at("level").get<int>();
                 count = j.at("frames").get<std::size_t>();
-                if (r.frameTime <= 0 || r.width <= 0 || r.height <= 0 || r.startLevel < 0)
-                    throw std::runtime_error("frame time and size must be positive, the level not negative");
+                if (r.frameTime <= 0 || r.width <= 0 || r.height <= 0 || r.startLevel < 0 || r.safeTop < 0 ||
+                    r.safeBottom < 0 || r.safeTop + r.safeBottom >= r.height)
+                    throw std::runtime_error(
+                        "frame time and size must be positive, the level and insets not negative, the insets below the height");
                 continue;
             }
             const int frame = j.at("frame").get<int>();

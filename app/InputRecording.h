@@ -23,6 +23,8 @@ struct InputRecording {
     int startLevel = 0;  // as --level (0: the saved level)
     std::vector<engine::PointerState> frames;  // the pointer as frame 1, 2, ... saw it
     std::map<int, AdvertOutcome> adverts;      // frame → the outcome chosen just before it ran
+    int safeTop = 0;  // the screen's insets, as --safe-area
+    int safeBottom = 0;
 
     // Keeps the pointer state of the frame that just ran.
     void Capture(const engine::InputState& input) { frames.push_back(input.pointer()); }

@@ -5,7 +5,9 @@ namespace app {
 RunRecorder::RunRecorder(const AppOptions& options) : file_(options.record) {
     if (options.record.empty()) return;
     recording_ = InputRecording{options.seed,  options.frameTime, options.width,
-                                options.height, options.date,     options.startLevel};
+                                options.height, options.date,     options.startLevel,
+                                {},             {},               options.safeTop,
+                                options.safeBottom};
 }
 
 void RunRecorder::Capture(const engine::InputState& input) {

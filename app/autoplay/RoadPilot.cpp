@@ -49,7 +49,7 @@ void RoadPilot::Steer(const RoadView& view) {
         finger_.Press({width / 2, kFingerHeight * static_cast<float>(engine::Input::screenHeight())});
         return;
     }
-    const float pixels = (steering_.targetX - view.runner.foot.x) / view.roadHalf * width / 4;
+    const float pixels = (steering_.targetX - view.runner.foot.x) / view.roadHalf * engine::Input::columnWidth() / 4;
     finger_.DragBy(pixels);
 }
 

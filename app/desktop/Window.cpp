@@ -33,8 +33,9 @@ struct SystemSound {
 // The game in the window: input, pauses, sizes and the paced frame loop.
 class WindowLoop {
 public:
-    WindowLoop(GameWindow& window, GameSession& session, engine::GlRenderer& renderer)
-        : window_(window), session_(session), renderer_(renderer), clock_(TargetRate()) {}
+    WindowLoop(GameWindow& window, GameSession& session, engine::GlRenderer& renderer, const AppOptions& options)
+        : window_(window), session_(session), renderer_(renderer), clock_(TargetRate()),
+          safeTop_(options.safeTop), safeBottom_(options.safeBottom) {}
 
     // Closes the window after `frames` frames (none: until it is closed).
     void StopAfter(int frames) {
@@ -153,6 +154,8 @@ private:
         SDL_GL_GetDrawableSize(window_.get(), &dw, &dh);
         pointer_.SetSizes(w, h, dw, dh);
         session_.scene().input().SetScreenSize(dw, dh);
+        // The insets are window pixels, as the size is; the drawable may have more.
+        if (h > 0) session_.scene().input().SetSafeArea(safeTop_ * dh / h, safeBottom_ * dh / h);
         renderer_.SetTarget({0, dw, dh});
         ShowPauseSign();
     }
@@ -170,6 +173,8 @@ private:
     bool running_ = true;
     bool away_ = false;         // focus lost or minimised
     bool pausedByKey_ = false;  // the P key
+    int safeTop_;
+    int safeBottom_;
 };
 
 }  // namespace
@@ -184,7 +189,7 @@ int RunWindow(const AppOptions& options) {
         if (!session.Start(options)) return 1;
         auto& renderer = session.scene().GetSubsystem<engine::GlRenderer>();
         if (!renderer.ready()) return 1;
-        WindowLoop loop(window, session, renderer);
+        WindowLoop loop(window, session, renderer, options);
         if (options.autoplay) loop.LetTheBotPlay(options);
         if (options.frames >= 0) loop.StopAfter(options.frames);
         loop.Run();

@@ -15,6 +15,7 @@ void Camera::Reflect(Reflector& r) {
     r.Field("fieldOfView", fieldOfView);
     r.Field("nearClipPlane", nearClipPlane);
     r.Field("farClipPlane", farClipPlane);
+    r.Field("narrowestAspect", narrowestAspect);
     r.Field("backgroundColor", backgroundColor);
 }
 

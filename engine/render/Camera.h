@@ -11,6 +11,9 @@ public:
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // Below this width/height the camera keeps the horizontal view it has at this shape, so a
+    // tall phone sees as much across as the shape it was framed for; 0: the vertical view holds.
+    float narrowestAspect = 0.0f;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
     void Reflect(Reflector& r) override;

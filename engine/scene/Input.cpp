@@ -1,5 +1,7 @@
 #include "engine/scene/Input.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -21,6 +23,19 @@ void InputState::BeginFrame() {
     pointer_.held = down_;
 }
 
+Rect InputState::safeArea() const {
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const float bottom = std::clamp(static_cast<float>(safeBottom_), 0.0f, h);
+    const float top = std::clamp(h - static_cast<float>(safeTop_), bottom, h);
+    return Rect{{0, bottom}, {w, top}};
+}
+
+Rect InputState::column() const {
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const float columnWidth = std::min(w, h * kWidestColumn);
+    return Rect{{(w - columnWidth) / 2, 0}, {(w + columnWidth) / 2, h}};
+}
+
 namespace {
 // Without a live scene nothing is pressed.
 const InputState& Current() {
@@ -36,5 +51,6 @@ bool Input::GetPointerUp() { return Current().pointer().released; }
 Vec2 Input::pointerPosition() { return Current().pointer().position; }
 int Input::screenWidth() { return Current().screenWidth(); }
 int Input::screenHeight() { return Current().screenHeight(); }
+float Input::columnWidth() { return Current().column().width(); }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -15,6 +17,7 @@ void Canvas::Reflect(Reflector& r) {
     Component::Reflect(r);
     r.Field("referenceResolution", referenceResolution);
     r.Field("sortOrder", sortOrder);
+    r.Field("fullScreen", fullScreen);
 }
 
 void Canvas::Awake() {
@@ -22,7 +25,7 @@ void Canvas::Awake() {
     scene()->GetSubsystem<UISystem>().Register(*this);
 }
 
-void Canvas::OnEnable() { FitScreen(scene()->input().screenWidth(), scene()->input().screenHeight()); }
+void Canvas::OnEnable() { FitScreen(scene()->input()); }
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
@@ -32,23 +35,26 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-void Canvas::FitScreen(int width, int height) {
+void Canvas::FitScreen(const InputState& screen) {
     RectTransform* rt = rectTransform();
-    if (!rt || !isRootCanvas() || width <= 0 || height <= 0) return;
-    if (width == fittedWidth_ && height == fittedHeight_ && referenceResolution == fittedReference_) return;
-    fittedWidth_ = width;
-    fittedHeight_ = height;
-    fittedReference_ = referenceResolution;
-    if (referenceResolution.x > 0) {
-        scale_ = static_cast<float>(width) / referenceResolution.x;
+    if (!rt || !isRootCanvas() || screen.screenWidth() <= 0 || screen.screenHeight() <= 0) return;
+    const Rect whole{{0, 0}, {static_cast<float>(screen.screenWidth()), static_cast<float>(screen.screenHeight())}};
+    const Rect area = fullScreen ? whole : screen.column();
+    const Rect safe{{area.min.x, screen.safeArea().min.y}, {area.max.x, screen.safeArea().max.y}};
+    const Fit fit{area, safe, referenceResolution};
+    if (fit == fitted_) return;
+    fitted_ = fit;
+    if (referenceResolution.x > 0 && referenceResolution.y > 0) {
+        // Insets as tall as the screen leave no height to fit into: the width decides then.
+        const float byWidth = safe.width() / referenceResolution.x;
+        scale_ = safe.height() > 0 ? std::min(byWidth, safe.height() / referenceResolution.y) : byWidth;
     } else {
-        Log::Error("Canvas '", gameObject()->name(), "': referenceResolution width must be above 0, is ",
-                   referenceResolution.x, "; drawing at one pixel per unit");
+        Log::Error("Canvas '", gameObject()->name(), "': referenceResolution must be above 0 on both axes, is ",
+                   referenceResolution.x, "x", referenceResolution.y, "; drawing at one pixel per unit");
         scale_ = 1;
     }
-    Vec2 screen(static_cast<float>(width), static_cast<float>(height));
     rt->localScale(Vec3(scale_));
-    rt->Set(Vec2(0), Vec2(0), Vec2(0.5f), screen * 0.5f, screen / scale_);
+    rt->Set(Vec2(0), Vec2(0), Vec2(0.5f), area.center(), area.size() / scale_);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/SafeArea.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,9 @@ template <class T> void ForEachEnabled(GameObject& go, void (T::*method)()) {
 void RunLayout(const std::vector<Canvas*>& canvases) {
     auto fit = [](GameObject& go) { ForEachEnabled(go, &ContentSizeFitter::FitNow); };
     auto place = [](GameObject& go) { ForEachEnabled(go, &LayoutGroup::LayoutNow); };
+    auto keepSafe = [](GameObject& go) { ForEachEnabled(go, &SafeArea::FitNow); };
     for (Canvas* canvas : canvases) {
+        PreOrder(*canvas->gameObject(), keepSafe);
         PostOrder(*canvas->gameObject(), fit);
         PreOrder(*canvas->gameObject(), place);
     }

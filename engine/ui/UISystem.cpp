@@ -54,7 +54,7 @@ std::vector<Canvas*> UISystem::RootCanvases() {
 void UISystem::UpdateLayout() {
     const InputState& input = scene().input();
     auto canvases = RootCanvases();
-    for (Canvas* c : canvases) c->FitScreen(input.screenWidth(), input.screenHeight());
+    for (Canvas* c : canvases) c->FitScreen(input);
     RunLayout(canvases);
 }
 

@@ -8,7 +8,7 @@ namespace {
 TEST(AppOptions, ParsesOrNamesTheBadArgument) {
     std::string error;
     auto o = ParseOptions({"--headless", "--frames", "12", "--seed", "7", "--data-dir", "/tmp/x", "--size", "300x400",
-                           "--date", "2028-02-29"},
+                           "--date", "2028-02-29", "--safe-area", "40,25"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -17,6 +17,8 @@ TEST(AppOptions, ParsesOrNamesTheBadArgument) {
     EXPECT_TRUE(o->seedGiven);
     EXPECT_FALSE(ParseOptions({}, error)->seedGiven) << "a window without --seed draws from fresh entropy";
     EXPECT_EQ(o->width, 300);
+    EXPECT_EQ(o->safeTop, 40);
+    EXPECT_EQ(o->safeBottom, 25);
     EXPECT_EQ(o->dataDir->string(), "/tmp/x");
 
     struct Case { std::vector<std::string> args; const char* fragment; };
@@ -24,6 +26,9 @@ TEST(AppOptions, ParsesOrNamesTheBadArgument) {
                           Case{{"--frames"}, "--frames needs a value"},
                           Case{{"--size", "10by10"}, "WIDTHxHEIGHT"},
                           Case{{"--date", "2026-02-29"}, "a date"},
+                          Case{{"--safe-area", "40"}, "TOP,BOTTOM"},
+                          Case{{"--safe-area", "-1,0"}, "TOP,BOTTOM"},
+                          Case{{"--size", "300x400", "--safe-area", "200,200"}, "leaves nothing of the 400-pixel height"},
                           Case{{"--frame-time", "0"}, "positive"},
                           Case{{"--wat"}, "unknown option '--wat'"}}) {
         error.clear();

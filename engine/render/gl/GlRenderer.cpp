@@ -117,7 +117,7 @@ void GlRenderer::DrawView(const ViewCamera& view, const Rect& viewport, const Fi
     const Mat4 viewProjection = view.ProjectionMatrix(viewport.width() / viewport.height()) * view.ViewMatrix();
     DrawList list(ViewPoint{view.position, view.rotation});
     list.CullTo(Frustum::Of(viewProjection));
-    list.DetailFor(view.PixelsPerUnit(viewport.height()));
+    list.DetailFor(view.PixelsPerUnit(viewport.width(), viewport.height()));
     CollectDraws(scene().GetSubsystem<RenderWorld>(), list, include);
     SetViewport(viewport);
     SetViewUniforms(view, viewProjection);

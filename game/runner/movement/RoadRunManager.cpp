@@ -51,8 +51,9 @@ void RoadRunManager::Steer(float dt) {
     if (engine::Input::GetPointerDown()) {
         mousePositionX = x;
     } else if (speedDirectionRight < 0.01f && engine::Input::GetPointer()) {
-        // A drag over a quarter of the screen takes the runner from the middle to an edge.
-        deltaXNormilized += (x - mousePositionX) * 4 / static_cast<float>(engine::Input::screenWidth());
+        // A drag over a quarter of the UI column's width takes the runner from the middle to an
+        // edge: the whole screen's width on a phone, the portrait column's in a landscape window.
+        deltaXNormilized += (x - mousePositionX) * 4 / engine::Input::columnWidth();
         mousePositionX = x;
         deltaXNormilized = std::clamp(deltaXNormilized, -1.0f, 1.0f);
         if (std::fabs(oldDeltaXNormilized - deltaXNormilized) > 0.05f) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 
 namespace Plenko::Ads {
@@ -38,7 +39,9 @@ engine::Text& Label(engine::RectTransform& rect, const std::string& text, float 
 
 RewardedVideoOverlay* RewardedVideoOverlay::Open(engine::Scene& scene, const AdPlayback& playback) {
     engine::GameObject* root = scene.CreateGameObject("RewardedVideo");
-    root->AddComponent<engine::Canvas>()->sortOrder = kAboveEveryCanvas;
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortOrder = kAboveEveryCanvas;
+    canvas->fullScreen = true;  // a video covers the whole window, the game's column and beside it
     auto* overlay = root->AddComponent<RewardedVideoOverlay>();
     overlay->playback_ = playback;
     overlay->BuildView();
@@ -62,6 +65,7 @@ void RewardedVideoOverlay::BuildView() {
 
     engine::RectTransform& close = Child(*gameObject(), "Close");
     close.Set({1, 1}, {1, 1}, {1, 1}, {-40, -40}, {kCloseSize, kCloseSize});
+    close.gameObject()->AddComponent<engine::SafeArea>();
     close.gameObject()->AddComponent<engine::Image>()->color = engine::Color{0.16f, 0.15f, 0.25f, 1};
     close.gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
         engine::Delegate<>(this, &RewardedVideoOverlay::Close));

@@ -9,13 +9,6 @@
 namespace engine::uitest {
 namespace {
 
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3f);
-    EXPECT_NEAR(actual.min.y, expected.min.y, 1e-3f);
-    EXPECT_NEAR(actual.max.x, expected.max.x, 1e-3f);
-    EXPECT_NEAR(actual.max.y, expected.max.y, 1e-3f);
-}
-
 void ExpectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-3f);
     EXPECT_NEAR(a.y, b.y, 1e-3f);
@@ -49,30 +42,46 @@ TEST_F(RectTransformTest, AnchorsPivotPositionAndSizeGiveTheRect) {
     }
 }
 
-TEST_F(RectTransformTest, CanvasScaleFollowsTheScreenWidth) {
+TEST_F(RectTransformTest, CanvasFitsTheReferenceIntoTheSafeAreaOfEveryShape) {
     RectTransform& stretched = Element("full", root(), R(0, 0, 0, 0));
     stretched.Set(Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
     RectTransform& box = Element("box", root(), R(100, 200, 300, 400));
     struct Case {
-        int width, height;
+        const char* name;
+        int width, height, safeTop, safeBottom;
         float scale;
-        Rect boxOnScreen, canvasArea;
+        Rect canvasOnScreen, canvasArea;
     };
     const Case cases[] = {
-        {540, 960, 0.5f, R(50, 100, 150, 200), R(0, 0, 1080, 1920)},
-        {1080, 1920, 1, R(100, 200, 300, 400), R(0, 0, 1080, 1920)},
-        {1080, 2340, 1, R(100, 200, 300, 400), R(0, 0, 1080, 2340)},  // a taller phone: more canvas height
+        {"the reference shape, smaller", 540, 960, 0, 0, 0.5f, R(0, 0, 540, 960), R(0, 0, 1080, 1920)},
+        {"the reference shape", 1080, 1920, 0, 0, 1, R(0, 0, 1080, 1920), R(0, 0, 1080, 1920)},
+        {"a taller phone: more height", 1080, 2400, 0, 0, 1, R(0, 0, 1080, 2400), R(0, 0, 1080, 2400)},
+        {"a tablet: more width", 1536, 2048, 0, 0, 2048.0f / 1920, R(0, 0, 1536, 2048), R(0, 0, 1440, 1920)},
+        {"landscape: a 3:4 column in the middle", 1280, 720, 0, 0, 0.375f, R(370, 0, 540, 720), R(0, 0, 1440, 1920)},
+        {"insets: the reference fits between them", 1080, 2400, 200, 280, 1, R(0, 0, 1080, 2400), R(0, 0, 1080, 2400)},
+        {"insets on the reference shape shrink it", 1080, 1920, 100, 140, 0.875f, R(0, 0, 1080, 1920),
+         R(0, 0, 1080 / 0.875f, 1920 / 0.875f)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(c.name);
         scene.input().SetScreenSize(c.width, c.height);
+        scene.input().SetSafeArea(c.safeTop, c.safeBottom);
         scene.Step(1.0f / 60);
         EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
-        ExpectRect(box.ScreenRect(), c.boxOnScreen);
+        const Vec2 corner = c.canvasOnScreen.min + Vec2(100, 200) * c.scale;
+        ExpectRect(box.ScreenRect(), Rect::FromMinSize(corner, Vec2(300, 400) * c.scale));
         ExpectRect(box.CanvasRect(), R(100, 200, 300, 400));
         ExpectRect(stretched.CanvasRect(), c.canvasArea);
-        ExpectRect(stretched.ScreenRect(), R(0, 0, static_cast<float>(c.width), static_cast<float>(c.height)));
+        ExpectRect(stretched.ScreenRect(), c.canvasOnScreen);
     }
+}
+
+TEST_F(RectTransformTest, AFullScreenCanvasCoversALandscapeWindow) {
+    canvas->fullScreen = true;
+    scene.input().SetScreenSize(1280, 720);
+    scene.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.375f);
+    ExpectRect(root().ScreenRect(), R(0, 0, 1280, 720));
 }
 
 TEST_F(RectTransformTest, ACanvasWithoutAReferenceWidthSaysSoAndDrawsUnscaled) {

@@ -88,4 +88,11 @@ class UIFixture : public ::testing::Test, public UIWorld {};
 
 inline Rect R(float x, float y, float w, float h) { return Rect::FromMinSize(Vec2(x, y), Vec2(w, h)); }
 
+inline void ExpectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3f);
+    EXPECT_NEAR(actual.min.y, expected.min.y, 1e-3f);
+    EXPECT_NEAR(actual.max.x, expected.max.x, 1e-3f);
+    EXPECT_NEAR(actual.max.y, expected.max.y, 1e-3f);
+}
+
 }  // namespace engine::uitest
