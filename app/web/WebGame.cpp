@@ -2,6 +2,7 @@
 
 #include "app/FrameSteps.h"
 #include "app/web/Page.h"
+#include "app/web/SafeArea.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -25,6 +26,9 @@ bool WebGame::Start(AppOptions options) {
     canvas_ = FitCanvas();
     options.width = canvas_.pixelWidth;
     options.height = canvas_.pixelHeight;
+    const SafeInsets insets = ReadSafeInsets(canvas_);
+    options.safeTop = insets.top;
+    options.safeBottom = insets.bottom;
     if (!session_.Start(options)) {
         ShowStatus("The game could not start; the console says why.");
         return false;
@@ -84,6 +88,8 @@ void WebGame::SetPaused(bool paused) {
 void WebGame::Resize() {
     canvas_ = FitCanvas();
     session_.scene().input().SetScreenSize(canvas_.pixelWidth, canvas_.pixelHeight);
+    const SafeInsets insets = ReadSafeInsets(canvas_);
+    session_.scene().input().SetSafeArea(insets.top, insets.bottom);
     renderer_->SetTarget(CanvasTarget());
 }
 
