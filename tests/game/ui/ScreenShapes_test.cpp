@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "engine/core/Random.h"
+#include "engine/persistence/MemorySettingsStore.h"
+#include "engine/persistence/Prefs.h"
 #include "engine/ui/LayoutCheck.h"
 #include "game/core/records/BattleRestult.h"
 #include "game/core/records/RunnerRestult.h"
@@ -31,6 +34,10 @@ const Shape kShapes[] = {
 // The tutorial's dimming layer catches every press beneath the control it lifts.
 const engine::LayoutRules kRules{{"Tutorial Back"}};
 
+void CheckScreen(engine::Scene& scene, const char* screen) {
+    for (const std::string& fault : engine::CheckLayout(scene, kRules)) ADD_FAILURE() << screen << ": " << fault;
+}
+
 class ScreenShapes : public ::testing::TestWithParam<Shape>, public ScreensWorld {
 protected:
     ScreenShapes() {
@@ -40,9 +47,7 @@ protected:
         scene.Step(kFrame);
     }
 
-    void Check(const char* screen) {
-        for (const std::string& fault : engine::CheckLayout(scene, kRules)) ADD_FAILURE() << screen << ": " << fault;
-    }
+    void Check(const char* screen) { CheckScreen(scene, screen); }
 };
 
 TEST_P(ScreenShapes, RunnerScreensHold) {
@@ -103,10 +108,35 @@ TEST_P(ScreenShapes, AdvertOverlayHolds) {
     Check("advert");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, ScreenShapes, ::testing::ValuesIn(kShapes), [](const auto& info) {
+// The game's own scene on a first launch: the start screen under the run tutorial's overlay.
+class GameSceneShapes : public ::testing::TestWithParam<Shape> {
+protected:
+    GameSceneShapes() {
+        engine::Resources::Clear();
+        engine::Random::Seed(1);
+        engine::Prefs::Use(&prefs);
+        scene.input().SetScreenSize(GetParam().width, GetParam().height);
+        scene.input().SetSafeArea(GetParam().safeTop, GetParam().safeBottom);
+    }
+    ~GameSceneShapes() override { engine::Prefs::Use(nullptr); }
+
+    engine::MemorySettingsStore prefs;
+    engine::Scene scene;
+};
+
+TEST_P(GameSceneShapes, TheRunTutorialOfAFirstLaunchHolds) {
+    ASSERT_TRUE(engine::LoadScene(scene, "Scenes/Game"));
+    for (float t = 0; t < 2.0f; t += kFrame) scene.Step(kFrame);  // past the splash
+    CheckScreen(scene, "run tutorial");
+}
+
+std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
     std::string name = std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     return info.param.safeTop + info.param.safeBottom > 0 ? name + "Insets" : name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ScreenShapes, ::testing::ValuesIn(kShapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(EveryShape, GameSceneShapes, ::testing::ValuesIn(kShapes), ShapeName);
 
 }  // namespace
 }  // namespace Duvevidi::UI::testing
