@@ -30,7 +30,8 @@ void KeySteering::Advance(float seconds, PrimaryPointer& pointer, engine::InputS
     const int direction = Direction();
     if (direction == 0) return;
     const float width = static_cast<float>(input.screenWidth());
-    const float x = std::clamp(at_.x + direction * autoplay::kDragSpeed * width * seconds, 0.0f, width);
+    // As fast across the road as a finger: the UI column's width is what a drag is measured against.
+    const float x = std::clamp(at_.x + direction * autoplay::kDragSpeed * input.column().width() * seconds, 0.0f, width);
     if (x == at_.x) return;
     at_.x = x;
     if (auto move = pointer.KeysMove(at_)) input.Queue(*move);
