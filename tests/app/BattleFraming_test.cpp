@@ -40,8 +40,9 @@ struct Shape {
     int width, height;
 };
 
-// Portrait phones, from the classic 16:9 to the tallest.
-constexpr Shape kShapes[] = {{"9x16", 1080, 1920}, {"9x19_5", 1080, 2340}, {"9x20", 1080, 2400}, {"9x21", 1080, 2520}};
+// Portrait phones from the classic 16:9 to the tallest, a tablet and a landscape window.
+constexpr Shape kShapes[] = {{"9x16", 1080, 1920}, {"9x19_5", 1080, 2340}, {"9x20", 1080, 2400}, {"9x21", 1080, 2520},
+                             {"3x4", 1536, 2048},   {"landscape", 1280, 720}};
 
 std::string Describe(const engine::Rect& r) {
     std::ostringstream s;
