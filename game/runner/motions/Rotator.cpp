@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Time.h"
 #include "game/runner/obstacles/SimpleObstacle.h"
 
 namespace Duvevidi::Runner {
@@ -42,7 +43,9 @@ engine::Transform* Rotator::FindParent() const {
 
 void Rotator::Update() {
     if (!rotator) return;
-    float angle = speed * rotateSpeed;
+    // Scaled by the frame's share of a 60 Hz frame, so a fast screen does not spin it faster;
+    // at exactly 1/60 s the factor rounds to 1 and the turn is rotateSpeed to the bit.
+    const float angle = speed * rotateSpeed * (engine::Time::deltaTime() * kFramesPerSecond);
     if (space == engine::Space::Self)
         rotator->Rotate(localDirection * angle, engine::Space::Self);
     else

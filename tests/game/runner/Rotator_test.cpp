@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Axes, RotatorTest,
                                            SpinCase{"UpInSelf", Direction::Up, engine::Space::Self, {0, 0, 1}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(RotatorTest, SpinsAboutTheObstaclesAxisByAFixedAnglePerFrame) {
+TEST_P(RotatorTest, SpinsAboutTheObstaclesAxisBySevenDegreesPerSixtiethOfASecond) {
     engine::Scene scene;
     auto* obstacle = scene.CreateGameObject("obstacle");
     obstacle->AddComponent<SimpleObstacle>();
@@ -40,7 +40,7 @@ TEST_P(RotatorTest, SpinsAboutTheObstaclesAxisByAFixedAnglePerFrame) {
     for (float dt : {0.02f, 0.05f}) {
         engine::Quat before = blade->transform()->rotation();
         scene.Step(dt);
-        engine::Quat expected = engine::math::AngleAxis(rotator->speed * 7, GetParam().expectedAxis) * before;
+        engine::Quat expected = engine::math::AngleAxis(rotator->speed * 7 * dt * 60, GetParam().expectedAxis) * before;
         EXPECT_LT(engine::math::Angle(blade->transform()->rotation(), expected), 0.01f) << "frame of " << dt;
     }
     EXPECT_EQ(rotator->parent.get(), obstacle->transform()) << "the obstacle, not the direct parent";
@@ -68,7 +68,7 @@ TEST(Rotator, WithoutObstacleOrParentSpinsAboutTheWorldAxis) {
     engine::Quat before = go->transform()->rotation();
     scene.Step(0.02f);
     EXPECT_FALSE(rotator->parent);
-    engine::Quat expected = engine::math::AngleAxis(rotator->speed * 7, {0, 1, 0}) * before;
+    engine::Quat expected = engine::math::AngleAxis(rotator->speed * 7 * 0.02f * 60, {0, 1, 0}) * before;
     EXPECT_LT(engine::math::Angle(go->transform()->rotation(), expected), 0.01f);
 }
 

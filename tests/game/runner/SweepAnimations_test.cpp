@@ -8,17 +8,14 @@
 #include "game/runner/motions/SawAnimation.h"
 #include "game/runner/motions/StompAnimation.h"
 #include "game/runner/motions/SwingAnimation.h"
+#include "MotionParts.h"
 
 namespace Duvevidi::Runner {
 namespace {
 
 constexpr float kDt = 0.02f;
 
-engine::Transform* Node(engine::Scene& scene, const char* name, engine::Vec3 at, engine::Vec3 euler = {0, 0, 0}) {
-    auto* t = scene.CreateGameObject(name)->transform();
-    t->SetPositionAndRotation(at, engine::math::Euler(euler));
-    return t;
-}
+using testing::Node;
 
 TEST(SawAnimation, CrossesInTwoSecondsAtHalfSpeedAndComesBack) {
     engine::Scene scene;
@@ -48,13 +45,7 @@ struct StompTimeline {
 
 TEST(StompAnimation, RestsAtEachEndAndFallsThreeTimesAsFastAsItRises) {
     engine::Scene scene;
-    auto* stomp = scene.CreateGameObject("Stomper")->AddComponent<StompAnimation>();
-    stomp->stomp = Node(scene, "Weight", {0, 3, 0});
-    stomp->up = Node(scene, "Up", {0, 3, 0});
-    stomp->down = Node(scene, "Down", {0, 0, 0});
-    stomp->moveSpeed = 0.5f;
-    stomp->stopTime1 = 0.4f;
-    stomp->stopTime2 = 0.6f;
+    auto* stomp = testing::MakeStomp(scene);
     scene.Step(kDt);
     // The start's random phase may have reached an end already: begin from a clean fall.
     stomp->isStoped = false;
