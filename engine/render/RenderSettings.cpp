@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/render/Material.h"
+
 namespace engine {
 namespace {
 struct Values {
@@ -8,6 +10,7 @@ struct Values {
     float fogEnd = 300.0f;
     Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     Color ambient{0.21f, 0.23f, 0.26f, 1.0f};
+    Ref<Material> skybox;
 };
 Values& Settings() {
     static Values values;
@@ -25,6 +28,8 @@ Color RenderSettings::fogColor() { return Settings().fogColor; }
 void RenderSettings::fogColor(const Color& c) { Settings().fogColor = c; }
 Color RenderSettings::ambientLight() { return Settings().ambient; }
 void RenderSettings::ambientLight(const Color& c) { Settings().ambient = c; }
+Material* RenderSettings::skybox() { return Settings().skybox.get(); }
+void RenderSettings::skybox(Material* material) { Settings().skybox = material; }
 void RenderSettings::Reset() { Settings() = Values{}; }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ void Canvas::Reflect(Reflector& r) {
     r.Field("referenceResolution", referenceResolution);
     r.Field("sortOrder", sortOrder);
     r.Field("fullScreen", fullScreen);
+    r.Field("drawBehindWorld", drawBehindWorld);
 }
 
 void Canvas::Awake() {

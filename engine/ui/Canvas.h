@@ -8,6 +8,9 @@
 // backgrounds reach the screen's edges; SafeArea keeps controls out of the insets.
 // Several canvases draw in ascending sort order (ties: scene order); the highest is hit first.
 // A canvas nested inside another canvas's tree is part of that tree and sets nothing itself.
+// A background canvas is drawn before the world, behind everything 3D (clouds on the sky), and
+// takes no pointer events: the world is in front of it. Background canvases come first in the
+// draw order, whatever their sort order.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
@@ -23,6 +26,7 @@ public:
     int sortOrder = 0;
     // Covers the whole screen in a landscape window too (a backdrop), not just the column.
     bool fullScreen = false;
+    bool drawBehindWorld = false;
 
     void Reflect(Reflector& r) override;
     void Awake() override;

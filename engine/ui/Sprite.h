@@ -1,9 +1,10 @@
 #pragma once
 // A picture for UI images: read from a PNG file in the assets folder, or drawn by the engine
-// (white square, circle, rounded rectangle, paint splash). JSON form:
+// (white square, circle, rounded rectangle, paint splash, cloud). JSON form:
 //   {"type": "Sprite", "file": "UI/Icons/Coin.png", "border": [8, 8, 8, 8]}
 //   {"type": "Sprite", "shape": "RoundedRect", "size": [96, 96], "cornerRadius": 32, "border": [32, 32, 32, 32]}
 //   {"type": "Sprite", "shape": "Splash", "size": [256, 256], "seed": 7}
+//   {"type": "Sprite", "shape": "Cloud", "size": [512, 256], "seed": 2}
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,8 +16,8 @@
 
 namespace engine {
 
-enum class SpriteShape { File, Square, Circle, RoundedRect, Splash };
-ENGINE_ENUM_NAMES(SpriteShape, "File", "Square", "Circle", "RoundedRect", "Splash")
+enum class SpriteShape { File, Square, Circle, RoundedRect, Splash, Cloud };
+ENGINE_ENUM_NAMES(SpriteShape, "File", "Square", "Circle", "RoundedRect", "Splash", "Cloud")
 
 class Sprite : public Asset {
 public:
@@ -25,7 +26,7 @@ public:
     std::string file;           // PNG, relative to the assets folder (shape File)
     Vec2 size{64, 64};          // pixels of a drawn shape
     float cornerRadius = 16;    // RoundedRect
-    int seed = 1;               // Splash: which splash
+    int seed = 1;               // Splash, Cloud: which one
     Vec4 border{0, 0, 0, 0};    // left, bottom, right, top in pixels: the edges a sliced image keeps
 
     void Reflect(Reflector& r) override;

@@ -45,6 +45,29 @@ Distance Splash(Vec2 half, int seed) {
     };
 }
 
+// A cloud: round puffs side by side, largest in the middle, cut flat underneath, the same for
+// the same seed. The puffs stay inside the picture whatever its size.
+Distance Cloud(Vec2 half, int seed) {
+    RandomGenerator random(static_cast<uint64_t>(seed));
+    const float bottom = -0.55f * half.y;
+    struct Puff { Vec2 centre; float radius; };
+    std::vector<Puff> puffs;
+    const int count = random.Range(4, 7);
+    for (int i = 0; i < count; ++i) {
+        const float across = 2.0f * static_cast<float>(i) / static_cast<float>(count - 1) - 1;  // −1 … 1
+        float radius = half.y * (0.75f - 0.4f * std::abs(across)) * random.Range(0.8f, 1.1f);
+        radius = std::min(radius, 0.45f * (half.y - bottom));
+        const float x = across * (half.x * 0.95f - radius);
+        const float y = std::min(bottom + radius * random.Range(0.7f, 1.1f), half.y * 0.95f - radius);
+        puffs.push_back({Vec2(x, y), radius});
+    }
+    return [puffs, bottom](Vec2 p) {
+        float d = 1e9f;
+        for (const Puff& puff : puffs) d = std::min(d, glm::length(p - puff.centre) - puff.radius);
+        return std::max(d, bottom - p.y);
+    };
+}
+
 Distance ShapeDistance(SpriteShape shape, Vec2 half, float cornerRadius, int seed) {
     switch (shape) {
         case SpriteShape::Circle: {
@@ -56,6 +79,7 @@ Distance ShapeDistance(SpriteShape shape, Vec2 half, float cornerRadius, int see
             return [half, r](Vec2 p) { return RoundedBox(p, half, r); };
         }
         case SpriteShape::Splash: return Splash(half, seed);
+        case SpriteShape::Cloud: return Cloud(half, seed);
         default: return [](Vec2) { return -1.0f; };
     }
 }

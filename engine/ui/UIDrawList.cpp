@@ -91,12 +91,16 @@ UIDrawList BuildDrawList(Scene& scene) {
     const auto canvases = ui->RootCanvases();
     RefreshButtons(canvases);
     const Rect screen{{0, 0}, {static_cast<float>(list.screenWidth), static_cast<float>(list.screenHeight)}};
-    WalkUI(canvases, screen, [&](const UIVisit& visit) {
-        std::vector<Graphic*> graphics;
-        visit.object->GetComponents(graphics);
-        for (Graphic* g : graphics)
-            if (g->enabled()) AddGraphic(list, *g, visit);
-    });
+    // Background canvases come first in the order, so their commands lead the list.
+    for (Canvas* canvas : canvases) {
+        WalkUI({canvas}, screen, [&](const UIVisit& visit) {
+            std::vector<Graphic*> graphics;
+            visit.object->GetComponents(graphics);
+            for (Graphic* g : graphics)
+                if (g->enabled()) AddGraphic(list, *g, visit);
+        });
+        if (canvas->drawBehindWorld) list.backgroundCommands = list.commands.size();
+    }
     return list;
 }
 

@@ -37,6 +37,8 @@ struct UIDrawList {
     int screenHeight = 0;
     std::vector<UIQuad> quads;
     std::vector<UIDrawCommand> commands;
+    // The first this many commands come from background canvases and go behind the world.
+    std::size_t backgroundCommands = 0;
 
     std::span<const UIQuad> QuadsOf(const UIDrawCommand& c) const {
         return std::span<const UIQuad>(quads).subspan(static_cast<std::size_t>(c.firstQuad),

@@ -43,6 +43,7 @@ std::vector<Canvas*> UISystem::RootCanvases() {
         if (c->isActiveAndEnabled() && c->isRootCanvas()) found.emplace_back(ScenePath(*c->transform()), c);
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (a.second->drawBehindWorld != b.second->drawBehindWorld) return a.second->drawBehindWorld;
         if (a.second->sortOrder != b.second->sortOrder) return a.second->sortOrder < b.second->sortOrder;
         return a.first < b.first;
     });
@@ -60,7 +61,9 @@ void UISystem::UpdateLayout() {
 
 GameObject* UISystem::Raycast(Vec2 point) {
     GameObject* top = nullptr;
-    WalkUI(RootCanvases(), ScreenArea(scene().input()), [&](const UIVisit& v) {
+    std::vector<Canvas*> canvases = RootCanvases();
+    std::erase_if(canvases, [](const Canvas* c) { return c->drawBehindWorld; });
+    WalkUI(canvases, ScreenArea(scene().input()), [&](const UIVisit& v) {
         if (!v.group.blocksRaycasts || !v.clip.Contains(point)) return;
         std::vector<Graphic*> graphics;
         v.object->GetComponents(graphics);

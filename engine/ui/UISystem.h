@@ -22,11 +22,13 @@ public:
     void Advance(float dt) override;
 
     void Register(Canvas& canvas);
-    // Root canvases in draw order (ascending sort order, ties in scene order).
+    // Root canvases in draw order (background canvases first, then ascending sort order, ties in
+    // scene order).
     std::vector<Canvas*> RootCanvases();
     // Fits canvases to the screen and lays out every group and fitter now.
     void UpdateLayout();
-    // The object of the top-most hit graphic at a screen position, or null.
+    // The object of the top-most hit graphic at a screen position, or null; background
+    // canvases are never hit.
     GameObject* Raycast(Vec2 screenPosition);
 
     // Movement in pixels before a press turns into a drag.

@@ -24,6 +24,8 @@ public:
     void Draw(const DrawBatch& batch, std::size_t firstInstance);
     int drawCalls() const { return drawCalls_; }
     void ResetCount() { drawCalls_ = 0; }
+    // Counts a draw made outside the batches (the sky).
+    void CountDraw() { ++drawCalls_; }
 
 private:
     // False when the look's program cannot be had.

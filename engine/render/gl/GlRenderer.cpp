@@ -10,11 +10,13 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkyMaterial.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/render/gl/BatchDrawer.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GpuCache.h"
 #include "engine/render/gl/ProgramSet.h"
+#include "engine/render/gl/SkyPass.h"
 #include "engine/render/gl/UiPass.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Bitmap.h"
@@ -57,10 +59,12 @@ GlRenderer::GlRenderer(Scene& scene) : Subsystem(scene) {
     cache_ = std::make_unique<gl::GpuCache>(instanceBuffer_);
     drawer_ = std::make_unique<gl::BatchDrawer>(*programs_, *cache_);
     ui_ = std::make_unique<gl::UiPass>(*programs_, *drawer_, instanceBuffer_);
+    sky_ = std::make_unique<gl::SkyPass>(gl::NativeDialect());
     ready_ = true;
 }
 
 GlRenderer::~GlRenderer() {
+    sky_.reset();
     ui_.reset();
     drawer_.reset();
     cache_.reset();
@@ -77,24 +81,38 @@ void GlRenderer::Render() {
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     const Camera* camera = Camera::MainOf(scene());
-    const Color clear = camera ? camera->backgroundColor : Color::Black();
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const Rect screen{{0, 0}, {static_cast<float>(target_.width), static_cast<float>(target_.height)}};
+    DrawBackground(camera, screen);
 
     const UIDrawList ui = BuildDrawList(scene());
     const auto targets = ModelTargets(ui);
-    const Rect screen{{0, 0}, {static_cast<float>(target_.width), static_cast<float>(target_.height)}};
+    ui_->Build(ui);
+    auto drawModel = [&](const UIDrawCommand& c) { DrawModel(c); };
+    ui_->Draw(ui, 0, ui.backgroundCommands, target_.width, target_.height, drawModel);
     if (camera)
         DrawView(ViewCamera::Of(*camera), screen, [&](const Renderer& r) {
             return std::none_of(targets.begin(), targets.end(), [&](const GameObject* t) { return IsUnder(r, *t); });
         });
-    ui_->Draw(ui, target_.width, target_.height, [&](const UIDrawCommand& c) { DrawModel(c); });
+    ui_->Draw(ui, ui.backgroundCommands, ui.commands.size(), target_.width, target_.height, drawModel);
 
     glBindVertexArray(0);
     cache_->EndFrame();
     drawCalls_ = drawer_->drawCalls();
     ++framesDrawn_;
+}
+
+// The cleared colour is the sky's where there is one (its horizon for a gradient, its colour for
+// any other material), else the camera's background; a gradient sky is then drawn over it.
+void GlRenderer::DrawBackground(const Camera* camera, const Rect& screen) {
+    const Material* sky = camera ? RenderSettings::skybox() : nullptr;
+    const auto* gradient = dynamic_cast<const SkyMaterial*>(sky);
+    const Color clear = gradient ? gradient->horizonColor : sky ? sky->color : camera ? camera->backgroundColor : Color::Black();
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!gradient) return;
+    SetViewport(screen);
+    if (sky_->Draw(*gradient, ViewCamera::Of(*camera), screen.width() / screen.height())) drawer_->CountDraw();
 }
 
 void GlRenderer::SetViewUniforms(const ViewCamera& view, const Mat4& viewProjection) {

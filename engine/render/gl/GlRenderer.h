@@ -1,7 +1,7 @@
 #pragma once
-// Draws a scene with OpenGL in frame step 7: the main camera's view (opaque batches, blob
-// shadows, sprite masks into the stencil, see-through draws back to front), then the UI over
-// it with its model views. Made by a front end that has a current GL context; runs without
+// Draws a scene with OpenGL in frame step 7: the sky, the background canvases, the main
+// camera's view (opaque batches, blob shadows, sprite masks into the stencil, see-through draws
+// back to front), then the UI over it with its model views. Made by a front end that has a current GL context; runs without
 // one have no renderer.
 #include <cstdint>
 #include <functional>
@@ -14,6 +14,7 @@
 namespace engine {
 
 class Bitmap;
+class Camera;
 class Renderer;
 struct UIDrawCommand;
 struct ViewCamera;
@@ -23,6 +24,7 @@ class ProgramSet;
 class GpuCache;
 class BatchDrawer;
 class UiPass;
+class SkyPass;
 }  // namespace gl
 
 // Where frames go: a framebuffer object, or 0 for the window's own.
@@ -56,6 +58,7 @@ public:
 
 private:
     using Filter = std::function<bool(const Renderer&)>;
+    void DrawBackground(const Camera* camera, const Rect& screen);
     void DrawView(const ViewCamera& view, const Rect& viewport, const Filter& include);
     void DrawModel(const UIDrawCommand& command);
     void SetViewUniforms(const ViewCamera& view, const Mat4& viewProjection);
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<gl::GpuCache> cache_;
     std::unique_ptr<gl::BatchDrawer> drawer_;
     std::unique_ptr<gl::UiPass> ui_;
+    std::unique_ptr<gl::SkyPass> sky_;
     int drawCalls_ = 0;
     std::uint64_t framesDrawn_ = 0;
 };

@@ -37,9 +37,14 @@ GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
 }  // namespace
 
 std::unique_ptr<Program> Program::Create(Dialect dialect, unsigned features, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, VertexShaderSource(dialect, features), error);
+    return Link(VertexShaderSource(dialect, features), FragmentShaderSource(dialect, features), error);
+}
+
+std::unique_ptr<Program> Program::Link(const std::string& vertexSource, const std::string& fragmentSource,
+                                       std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
     if (!vs) return nullptr;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentShaderSource(dialect, features), error);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
         glDeleteShader(vs);
         return nullptr;

@@ -14,6 +14,8 @@ class Program {
 public:
     // Compiles and links; null with `error` set (the GL's own log) when that fails.
     static std::unique_ptr<Program> Create(Dialect dialect, unsigned features, std::string& error);
+    static std::unique_ptr<Program> Link(const std::string& vertexSource, const std::string& fragmentSource,
+                                         std::string& error);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -107,6 +107,37 @@ void main() {
 }
 )";
 
+// The view's direction at a point of the screen is affine in its normalised coordinates: the
+// direction at the centre plus x times the one to the right edge plus y times the one to the top.
+const char* const kSkyVertex = R"(
+uniform vec3 u_skyCentre;
+uniform vec3 u_skyRight;
+uniform vec3 u_skyUp;
+
+out vec3 v_direction;
+
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    v_direction = u_skyCentre + corner.x * u_skyRight + corner.y * u_skyUp;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 v_direction;
+
+uniform vec3 u_skyTop;
+uniform vec3 u_skyHorizon;
+uniform float u_skyExponent;
+
+out vec4 o_color;
+
+void main() {
+    float up = clamp(normalize(v_direction).y, 1e-6, 1.0);  // pow(0, y) is undefined in GLSL
+    o_color = vec4(mix(u_skyHorizon, u_skyTop, pow(up, u_skyExponent)), 1.0);
+}
+)";
+
 }  // namespace
 
 Dialect NativeDialect() {
@@ -119,5 +150,7 @@ Dialect NativeDialect() {
 
 std::string VertexShaderSource(Dialect dialect, unsigned features) { return Prelude(dialect, features) + kVertex; }
 std::string FragmentShaderSource(Dialect dialect, unsigned features) { return Prelude(dialect, features) + kFragment; }
+std::string SkyVertexShaderSource(Dialect dialect) { return Prelude(dialect, 0) + kSkyVertex; }
+std::string SkyFragmentShaderSource(Dialect dialect) { return Prelude(dialect, 0) + kSkyFragment; }
 
 }  // namespace engine::gl

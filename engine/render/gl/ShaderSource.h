@@ -23,4 +23,9 @@ Dialect NativeDialect();
 std::string VertexShaderSource(Dialect dialect, unsigned features);
 std::string FragmentShaderSource(Dialect dialect, unsigned features);
 
+// The sky: one triangle over the whole view, without vertex data, coloured by the direction
+// each pixel looks along (see SkyMaterial).
+std::string SkyVertexShaderSource(Dialect dialect);
+std::string SkyFragmentShaderSource(Dialect dialect);
+
 }  // namespace engine::gl

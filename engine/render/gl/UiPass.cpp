@@ -1,5 +1,6 @@
 #include "engine/render/gl/UiPass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,16 +21,29 @@ void Scissor(const Rect& r) {
 
 }  // namespace
 
-// One sub-mesh per quads command, so each command is one draw of the same mesh. A UI that did
-// not move keeps its mesh, so its buffers are not sent to the GPU again.
-void UiPass::BuildGeometry(const UIDrawList& ui) {
+// One sub-mesh per run of quads commands that look alike, so each run is one draw of the same
+// mesh. A UI that did not move keeps its mesh, so its buffers are not sent to the GPU again.
+void UiPass::Build(const UIDrawList& ui) {
     std::vector<Vec3> positions;
     std::vector<Vec2> uv;
     std::vector<std::vector<std::uint32_t>> subMeshes;
     batches_.clear();
-    for (const UIDrawCommand& c : ui.commands) {
-        if (c.kind != UIDrawKind::Quads) continue;
-        auto& indices = subMeshes.emplace_back();
+    batchOf_.clear();
+    const UIDrawCommand* previous = nullptr;  // the quads command just before, if nothing came between
+    for (std::size_t i = 0; i < ui.commands.size(); ++i) {
+        const UIDrawCommand& c = ui.commands[i];
+        if (c.kind != UIDrawKind::Quads) {
+            batchOf_.push_back(batches_.size());
+            previous = nullptr;
+            continue;
+        }
+        // Drawn right after each other anyway, commands of one texture, colour and clip (a row of
+        // clouds of one sprite) share a draw; never across the end of the background's commands.
+        const bool joins = previous && i != ui.backgroundCommands && previous->texture == c.texture &&
+                           previous->color == c.color && previous->clip == c.clip;
+        previous = &c;
+        batchOf_.push_back(joins ? kJoined : batches_.size());
+        auto& indices = joins ? subMeshes.back() : subMeshes.emplace_back();
         for (const UIQuad& q : ui.QuadsOf(c)) {
             const auto base = static_cast<std::uint32_t>(positions.size());
             for (const UIVertex& v : q.v) {
@@ -38,6 +52,7 @@ void UiPass::BuildGeometry(const UIDrawList& ui) {
             }
             indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
+        if (joins) continue;
         DrawBatch batch;
         batch.subMesh = static_cast<int>(subMeshes.size()) - 1;
         batch.look.color = c.color;
@@ -75,12 +90,13 @@ void UiPass::Prepare(int width, int height) {
     glEnable(GL_SCISSOR_TEST);
 }
 
-void UiPass::Draw(const UIDrawList& ui, int width, int height, const std::function<void(const UIDrawCommand&)>& drawModel) {
-    if (ui.commands.empty()) return;
-    BuildGeometry(ui);
+void UiPass::Draw(const UIDrawList& ui, std::size_t first, std::size_t end, int width, int height,
+                  const std::function<void(const UIDrawCommand&)>& drawModel) {
+    end = std::min(end, std::min(ui.commands.size(), batchOf_.size()));
+    if (first >= end) return;
     bool prepared = false;
-    std::size_t next = 0;
-    for (const UIDrawCommand& c : ui.commands) {
+    for (std::size_t i = first; i < end; ++i) {
+        const UIDrawCommand& c = ui.commands[i];
         if (c.kind == UIDrawKind::Model) {
             drawModel(c);
             prepared = false;  // the model's draws changed the state and the instance buffer
@@ -89,8 +105,9 @@ void UiPass::Draw(const UIDrawList& ui, int width, int height, const std::functi
         if (!prepared) Prepare(width, height);
         prepared = true;
         Scissor(c.clip);
-        drawer_.Draw(batches_[next], drawer_.firstInstances()[next]);
-        ++next;
+        const std::size_t batch = batchOf_[i];
+        if (batch == kJoined) continue;  // drawn with the command before it
+        drawer_.Draw(batches_[batch], drawer_.firstInstances()[batch]);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -9,6 +9,8 @@ void LevelConfig::Reflect(engine::Reflector& r) {
     engine::Asset::Reflect(r);
     r.Field("fogColor", fogColor);
     r.Field("skybox", skybox);
+    r.Field("fogStartDistance", fogStartDistance);
+    r.Field("fogEndDistance", fogEndDistance);
 }
 
 ENGINE_REGISTER_TYPE(LevelConfig, "LevelConfig")

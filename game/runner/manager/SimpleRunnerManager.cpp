@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -12,6 +13,7 @@
 #include "game/player/IPlayerManager.h"
 #include "game/runner/arena/IArenaManager.h"
 #include "game/runner/friends/IFriendObject.h"
+#include "game/runner/level/LevelLook.h"
 #include "game/runner/level/LevelTemplates.h"
 #include "game/runner/level/SimpleLevelManager.h"
 
@@ -61,9 +63,13 @@ bool SimpleRunnerManager::BuildArena() {
 }
 
 void SimpleRunnerManager::BuildLevel() {
-    if (auto* levelTemplate = LoadLevelTemplate(levelData.number)) {
-        arenaManager->SetLevel(engine::Instantiate(levelTemplate)->transform());
-    }
+    auto* levelTemplate = LoadLevelTemplate(levelData.number);
+    if (!levelTemplate) return;
+    SimpleLevelManager* level = engine::Instantiate(levelTemplate);
+    if (!level->GetLevelConfig())
+        engine::Log::Warning("StartRunner: level ", levelData.number, " has no levelConfig; it opens without fog or sky");
+    ApplyLevelLook(level->GetLevelConfig(), engine::Camera::main());
+    arenaManager->SetLevel(level->transform());
 }
 
 bool SimpleRunnerManager::BuildPlayer(std::shared_ptr<StoreData> storeData, const Store::StoreConfig* storeConfig) {

@@ -13,6 +13,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkyMaterial.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -285,6 +287,70 @@ TEST_F(OffscreenTest, TheUiIsDrawnOverTheScene) {
     const auto moved = Frame();
     ExpectColor(Pixel(moved, kWidth / 2.0f, kHeight / 2.0f - 50), {0, 1, 0, 1}, "the moved panel");
     ExpectColor(Pixel(moved, kWidth / 2.0f, kHeight / 2.0f + 50), {0, 0, 1, 1}, "where the panel was");
+}
+
+// Looking up from below the horizon: each row of the sky has the colour of the direction it
+// looks along, the horizon's below eye level; the world is drawn over it.
+TEST_F(OffscreenTest, TheSkyFollowsTheViewFromTheHorizonUp) {
+    SkyMaterial sky;
+    sky.color = {0.1f, 0.3f, 0.9f, 1};
+    sky.horizonColor = {1, 0.8f, 0.6f, 1};
+    sky.exponent = 0.7f;
+    RenderSettings::skybox(&sky);
+    camera->transform()->rotation(math::Euler({-20, 0, 0}));  // tilted up
+    Material white;
+    white.lit = false;
+    Shape(PrimitiveType::Box, {0, 0, 0}, &white, 1);
+
+    const auto image = Frame();
+    for (float sy : {5.0f, 40.0f, 100.0f, 155.0f}) {
+        // The direction through the middle of that row.
+        const float half = std::tan(glm::radians(camera->fieldOfView) / 2);
+        const Vec3 view(0, (2 * (sy + 0.5f) / kHeight - 1) * half, 1);
+        const Vec3 world = camera->transform()->rotation() * view;
+        ExpectColor(Pixel(image, 10, sy), sky.ColorToward(world), "sky row", 0.03f);
+    }
+    ExpectColor(At(image, {0, 0, -0.5f}), {1, 1, 1, 1}, "the box in front");
+    EXPECT_EQ(renderer->drawCalls(), 2) << "the sky and the box";
+
+    // A plain material as the sky is a flat fill of its colour; a sky gone shows the background.
+    Material flat;
+    flat.color = {0, 1, 0, 1};
+    RenderSettings::skybox(&flat);
+    ExpectColor(Pixel(Frame(), 10, 155), {0, 1, 0, 1}, "flat sky");
+    {
+        SkyMaterial gone;
+        RenderSettings::skybox(&gone);
+    }
+    ExpectColor(Pixel(Frame(), 10, 155), {0, 0, 1, 1}, "background");
+}
+
+// A background canvas (the clouds) is drawn behind the world: the world covers it, the
+// background shows between its pictures, and taps go through it.
+TEST_F(OffscreenTest, ABackgroundCanvasIsDrawnBehindTheWorldAndTakesNoTaps) {
+    Material white;
+    white.lit = false;
+    Shape(PrimitiveType::Box, {0, 0, 0}, &white, 4);
+    GameObject* root = scene->CreateGameObject("Sky");
+    root->AddComponent<RectTransform>();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->referenceResolution = {kWidth, kHeight};
+    canvas->drawBehindWorld = true;
+    canvas->sortOrder = 50;  // still behind
+    for (float x : {-30.0f, 30.0f}) {
+        GameObject* cloud = scene->CreateGameObject("Cloud", root->transform());
+        auto* rect = cloud->AddComponent<RectTransform>();
+        rect->sizeDelta({50, 160});
+        rect->anchoredPosition({x, 0});
+        cloud->AddComponent<engine::Image>()->color = {1, 0, 0, 1};
+    }
+
+    const auto image = Frame();
+    ExpectColor(Pixel(image, kWidth / 2.0f, kHeight / 2.0f), {1, 1, 1, 1}, "the box over the clouds");
+    ExpectColor(Pixel(image, kWidth / 2.0f - 45, kHeight / 2.0f), {1, 0, 0, 1}, "a cloud beside the box");
+    ExpectColor(Pixel(image, kWidth / 2.0f, 10), {0, 0, 1, 1}, "between the clouds");
+    EXPECT_EQ(renderer->drawCalls(), 2) << "the box, and both clouds of one look in one draw";
+    EXPECT_EQ(scene->GetSubsystem<UISystem>().Raycast({kWidth / 2.0f - 45, kHeight / 2.0f}), nullptr);
 }
 
 }  // namespace
