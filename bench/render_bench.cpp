@@ -1,5 +1,6 @@
 // Frame cost of drawing offscreen at the phone's portrait size: many identical boxes, the
-// heaviest level while running, and the final road of 991 places with their labels. Each
+// heaviest level while running, the final road of 991 places with their labels, and the boss's
+// flight over the final road inside a level with its scenery. Each
 // reports the time per frame (GPU work included), the draw calls of a frame and the triangles
 // its world sends after culling.
 #include <benchmark/benchmark.h>
@@ -31,6 +32,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Bitmap.h"
+#include "game/battle/ZorvoBattleManager.h"
 #include "game/runner/finalroad/FinalPlaceManager.h"
 
 namespace {
@@ -39,6 +41,8 @@ constexpr int kWidth = 540, kHeight = 960;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kHeaviestLevel = 7;  // the most obstacles and friends of the twenty
 constexpr double kRunFrom = 8.0;   // seconds into the level: the crowd has grown, the finish is far
+constexpr int kFlightLevel = 5;    // a won battle with a long flight, in the sunset's world
+constexpr double kLevelSecondsLimit = 120;
 
 // An offscreen target and a scene drawn into it.
 struct OffscreenScene {
@@ -154,28 +158,65 @@ void BM_FinalRoadFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FinalRoadFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 
-// The heaviest level's run as a player sees it: the game as the front ends run it, played by the
-// bot (it steers round the obstacles and gathers the crowd), timed from eight seconds into the
-// level for ten seconds of the run.
-void BM_HeaviestLevelRunFrame(benchmark::State& state) {
-    std::string error;
-    auto context = engine::gl::OffscreenContext::Create(kWidth, kHeight, error);
-    if (!context) return state.SkipWithError(("no offscreen GL context: " + error).c_str());
-    app::AppOptions options;
-    options.headless = true;
-    options.startLevel = kHeaviestLevel;
+// The game as the front ends run it on a fresh save, played by the bot (it steers round the
+// obstacles, gathers the crowd and taps the boss), with an offscreen target to draw into.
+struct BotPlayedLevel {
+    std::unique_ptr<engine::gl::OffscreenContext> context;
     app::GameSession session;
-    if (!session.Start(options)) return state.SkipWithError("the game did not start");
-    engine::Scene& scene = session.scene();
-    app::autoplay::BotPlayer bot(scene, kFrame, options.seed, 1);
-    auto frame = [&] {
-        bot.BeforeFrame(kFrame);
+    std::unique_ptr<app::autoplay::BotPlayer> bot;
+    std::string error;
+
+    explicit BotPlayedLevel(int level) {
+        context = engine::gl::OffscreenContext::Create(kWidth, kHeight, error);
+        if (!context) {
+            error = "no offscreen GL context: " + error;
+            return;
+        }
+        app::AppOptions options;
+        options.headless = true;
+        options.startLevel = level;
+        if (!session.Start(options)) {
+            error = "the game did not start";
+            return;
+        }
+        bot = std::make_unique<app::autoplay::BotPlayer>(session.scene(), kFrame, options.seed, 1);
+    }
+    bool ready() const { return static_cast<bool>(bot); }
+    engine::Scene& scene() { return session.scene(); }
+    void Frame() {
+        bot->BeforeFrame(kFrame);
         session.Frame(kFrame);
-    };
-    while (scene.time().timeExact < kRunFrom) frame();
-    TimeFrames(state, scene, context->target(), frame, "heaviest_level_run");
-    if (!bot.outcomes().empty()) state.SkipWithError("the run ended inside the timed frames");
+    }
+    void Time(benchmark::State& state, const char* name) {
+        TimeFrames(state, scene(), context->target(), [this] { Frame(); }, name);
+    }
+};
+
+// The heaviest level's run, timed from eight seconds into the level for ten seconds of the run.
+void BM_HeaviestLevelRunFrame(benchmark::State& state) {
+    BotPlayedLevel played(kHeaviestLevel);
+    if (!played.ready()) return state.SkipWithError(played.error.c_str());
+    while (played.scene().time().timeExact < kRunFrom) played.Frame();
+    played.Time(state, "heaviest_level_run");
+    if (!played.bot->outcomes().empty()) state.SkipWithError("the run ended inside the timed frames");
 }
 BENCHMARK(BM_HeaviestLevelRunFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// The boss's flight over the final road inside a level with its world: the frames from the
+// throw on are timed (slow motion through the door, then the camera following the boss along
+// the road to its landing).
+void BM_FinalRoadFlightFrame(benchmark::State& state) {
+    BotPlayedLevel played(kFlightLevel);
+    if (!played.ready()) return state.SkipWithError(played.error.c_str());
+    auto thrown = [&] {
+        const auto* battle = played.scene().FindObjectOfType<Duvevidi::Battle::ZorvoBattleManager>();
+        return battle && battle->battleRestult.isWin;
+    };
+    while (!thrown() && played.bot->outcomes().empty() && played.scene().time().timeExact < kLevelSecondsLimit)
+        played.Frame();
+    if (!thrown()) return state.SkipWithError("the bot did not win the battle");
+    played.Time(state, "final_road_flight");
+}
+BENCHMARK(BM_FinalRoadFlightFrame)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
