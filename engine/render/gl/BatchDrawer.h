@@ -19,6 +19,8 @@ public:
     void UploadInstances(unsigned instanceBuffer, const std::vector<const std::vector<DrawBatch>*>& groups);
     // Draws a group; its instances were uploaded by the last UploadInstances.
     void DrawGroup(const std::vector<DrawBatch>& group);
+    // Passes over an uploaded group already drawn.
+    void SkipGroup(const std::vector<DrawBatch>& group) { nextBatch_ += group.size(); }
     // Where each uploaded batch's instances start, in upload order.
     const std::vector<std::size_t>& firstInstances() const { return firstInstances_; }
     void Draw(const DrawBatch& batch, std::size_t firstInstance);

@@ -82,18 +82,33 @@ void GlRenderer::Render() {
     glStencilMask(0xFF);
     const Camera* camera = Camera::MainOf(scene());
     const Rect screen{{0, 0}, {static_cast<float>(target_.width), static_cast<float>(target_.height)}};
-    DrawBackground(camera, screen);
+    const Material* sky = camera ? RenderSettings::skybox() : nullptr;
+    const auto* gradient = dynamic_cast<const SkyMaterial*>(sky);
+    Clear(gradient ? gradient->horizonColor : sky ? sky->color : camera ? camera->backgroundColor : Color::Black());
 
     const UIDrawList ui = BuildDrawList(scene());
     const auto targets = ModelTargets(ui);
     ui_->Build(ui);
     auto drawModel = [&](const UIDrawCommand& c) { DrawModel(c); };
-    ui_->Draw(ui, 0, ui.backgroundCommands, target_.width, target_.height, drawModel);
+    // The sky and the background canvases go where the opaque world left the far plane, so
+    // their pixels are shaded only where they show.
+    auto behindWorld = [&] {
+        if (gradient) {
+            SetViewport(screen);
+            if (sky_->Draw(*gradient, ViewCamera::Of(*camera), screen.width() / screen.height())) drawer_->CountDraw();
+        }
+        ui_->Draw(ui, 0, ui.backgroundCommands, target_.width, target_.height, drawModel, true);
+    };
     if (camera)
-        DrawView(ViewCamera::Of(*camera), screen, [&](const Renderer& r) {
-            return std::none_of(targets.begin(), targets.end(), [&](const GameObject* t) { return IsUnder(r, *t); });
-        });
-    ui_->Draw(ui, ui.backgroundCommands, ui.commands.size(), target_.width, target_.height, drawModel);
+        DrawView(
+            ViewCamera::Of(*camera), screen,
+            [&](const Renderer& r) {
+                return std::none_of(targets.begin(), targets.end(), [&](const GameObject* t) { return IsUnder(r, *t); });
+            },
+            behindWorld);
+    else
+        behindWorld();
+    ui_->Draw(ui, ui.backgroundCommands, ui.commands.size(), target_.width, target_.height, drawModel, false);
 
     glBindVertexArray(0);
     cache_->EndFrame();
@@ -102,17 +117,11 @@ void GlRenderer::Render() {
 }
 
 // The cleared colour is the sky's where there is one (its horizon for a gradient, its colour for
-// any other material), else the camera's background; a gradient sky is then drawn over it.
-void GlRenderer::DrawBackground(const Camera* camera, const Rect& screen) {
-    const Material* sky = camera ? RenderSettings::skybox() : nullptr;
-    const auto* gradient = dynamic_cast<const SkyMaterial*>(sky);
-    const Color clear = gradient ? gradient->horizonColor : sky ? sky->color : camera ? camera->backgroundColor : Color::Black();
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+// any other material), else the camera's background.
+void GlRenderer::Clear(const Color& colour) {
+    glClearColor(colour.r, colour.g, colour.b, 1.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!gradient) return;
-    SetViewport(screen);
-    if (sky_->Draw(*gradient, ViewCamera::Of(*camera), screen.width() / screen.height())) drawer_->CountDraw();
 }
 
 void GlRenderer::SetViewUniforms(const ViewCamera& view, const Mat4& viewProjection) {
@@ -130,7 +139,8 @@ void GlRenderer::SetViewUniforms(const ViewCamera& view, const Mat4& viewProject
     programs_->SetView(u);
 }
 
-void GlRenderer::DrawView(const ViewCamera& view, const Rect& viewport, const Filter& include) {
+void GlRenderer::DrawView(const ViewCamera& view, const Rect& viewport, const Filter& include,
+                          const std::function<void()>& afterOpaque) {
     if (viewport.empty()) return;
     const Mat4 viewProjection = view.ProjectionMatrix(viewport.width() / viewport.height()) * view.ViewMatrix();
     DrawList list(ViewPoint{view.position, view.rotation});
@@ -146,6 +156,16 @@ void GlRenderer::DrawView(const ViewCamera& view, const Rect& viewport, const Fi
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     drawer_->DrawGroup(opaque);
+    if (afterOpaque) {
+        afterOpaque();
+        // What came between used programs, uniforms and instances of its own.
+        SetViewport(viewport);
+        SetViewUniforms(view, viewProjection);
+        drawer_->UploadInstances(instanceBuffer_, {&opaque, &list.shadows(), &list.masks(), &list.transparent()});
+        drawer_->SkipGroup(opaque);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    }
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

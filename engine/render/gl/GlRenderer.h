@@ -1,7 +1,8 @@
 #pragma once
-// Draws a scene with OpenGL in frame step 7: the sky, the background canvases, the main
-// camera's view (opaque batches, blob shadows, sprite masks into the stencil, see-through draws
-// back to front), then the UI over it with its model views. Made by a front end that has a current GL context; runs without
+// Draws a scene with OpenGL in frame step 7: the main camera's view (opaque batches; then,
+// where they left the far plane, the sky and the background canvases; then blob shadows, sprite
+// masks into the stencil, see-through draws back to front), then the UI over it with its model
+// views. Made by a front end that has a current GL context; runs without
 // one have no renderer.
 #include <cstdint>
 #include <functional>
@@ -58,8 +59,10 @@ public:
 
 private:
     using Filter = std::function<bool(const Renderer&)>;
-    void DrawBackground(const Camera* camera, const Rect& screen);
-    void DrawView(const ViewCamera& view, const Rect& viewport, const Filter& include);
+    void Clear(const Color& colour);
+    // `afterOpaque` runs once the opaque draws are in (the sky and background canvases).
+    void DrawView(const ViewCamera& view, const Rect& viewport, const Filter& include,
+                  const std::function<void()>& afterOpaque = {});
     void DrawModel(const UIDrawCommand& command);
     void SetViewUniforms(const ViewCamera& view, const Mat4& viewProjection);
 

@@ -46,7 +46,9 @@ bool SkyPass::Draw(const SkyMaterial& sky, const ViewCamera& view, float aspect)
     program_->Set("u_skyTop", Rgb(sky.color));
     program_->Set("u_skyHorizon", Rgb(sky.horizonColor));
     program_->Set("u_skyExponent", std::max(sky.exponent, 0.0f));
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: only where the world has drawn nothing.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 #pragma once
-// Draws a SkyMaterial's gradient over the whole view before the world, as one triangle whose
-// pixels each take the colour of the direction they look along. The program is built on first
+// Draws a SkyMaterial's gradient at the far plane of the view (where the opaque world left the
+// depth buffer clear), as one triangle whose pixels each take the colour of the direction they
+// look along. The program is built on first
 // use; a GL that cannot build it leaves the cleared colour (logged once).
 #include <memory>
 
@@ -22,8 +23,8 @@ public:
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
-    // Draws into the bound target's current viewport; false when nothing was drawn. Leaves the
-    // depth buffer untouched and another program current.
+    // Draws into the bound target's current viewport, testing depth; false when nothing was
+    // drawn. Leaves the depth buffer untouched and another program current.
     bool Draw(const SkyMaterial& sky, const ViewCamera& view, float aspect);
 
 private:

@@ -19,6 +19,15 @@ void Scissor(const Rect& r) {
     glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
+// All depths mapped into [near, far]: (1, 1) puts everything at the far plane.
+void SetDepthRange(float nearDepth, float farDepth) {
+#if defined(__EMSCRIPTEN__) || defined(DUVEVIDI_GLES)
+    glDepthRangef(nearDepth, farDepth);
+#else
+    glDepthRange(nearDepth, farDepth);
+#endif
+}
+
 }  // namespace
 
 // One sub-mesh per run of quads commands that look alike, so each run is one draw of the same
@@ -75,14 +84,21 @@ bool UiPass::SameGeometry(const std::vector<Vec3>& positions, const std::vector<
     return true;
 }
 
-void UiPass::Prepare(int width, int height) {
+void UiPass::Prepare(int width, int height, bool behindWorld) {
     ViewUniforms view;
     view.viewProjection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
     view.flipV = false;
     programs_.SetView(view);
     drawer_.UploadInstances(instanceBuffer_, {&batches_});
     glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
+    if (behindWorld) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        SetDepthRange(1, 1);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -91,7 +107,7 @@ void UiPass::Prepare(int width, int height) {
 }
 
 void UiPass::Draw(const UIDrawList& ui, std::size_t first, std::size_t end, int width, int height,
-                  const std::function<void(const UIDrawCommand&)>& drawModel) {
+                  const std::function<void(const UIDrawCommand&)>& drawModel, bool behindWorld) {
     end = std::min(end, std::min(ui.commands.size(), batchOf_.size()));
     if (first >= end) return;
     bool prepared = false;
@@ -102,7 +118,7 @@ void UiPass::Draw(const UIDrawList& ui, std::size_t first, std::size_t end, int 
             prepared = false;  // the model's draws changed the state and the instance buffer
             continue;
         }
-        if (!prepared) Prepare(width, height);
+        if (!prepared) Prepare(width, height, behindWorld);
         prepared = true;
         Scissor(c.clip);
         const std::size_t batch = batchOf_[i];
@@ -111,6 +127,10 @@ void UiPass::Draw(const UIDrawList& ui, std::size_t first, std::size_t end, int 
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    if (behindWorld) {
+        SetDepthRange(0, 1);
+        glDepthMask(GL_TRUE);
+    }
 }
 
 }  // namespace engine::gl

@@ -26,14 +26,15 @@ public:
 
     // Takes this frame's list; its geometry goes to the GPU only when it changed.
     void Build(const UIDrawList& ui);
-    // Draws the built list's commands from `first` up to (not including) `end`.
+    // Draws the built list's commands from `first` up to (not including) `end`; `behindWorld`
+    // draws them at the far plane, only where the world has left the depth buffer clear.
     void Draw(const UIDrawList& ui, std::size_t first, std::size_t end, int width, int height,
-              const std::function<void(const UIDrawCommand&)>& drawModel);
+              const std::function<void(const UIDrawCommand&)>& drawModel, bool behindWorld);
 
 private:
     bool SameGeometry(const std::vector<Vec3>& positions, const std::vector<Vec2>& uv,
                       const std::vector<std::vector<std::uint32_t>>& subMeshes) const;
-    void Prepare(int width, int height);
+    void Prepare(int width, int height, bool behindWorld);
 
     ProgramSet& programs_;
     BatchDrawer& drawer_;

@@ -312,6 +312,7 @@ TEST_F(OffscreenTest, TheSkyFollowsTheViewFromTheHorizonUp) {
     }
     ExpectColor(At(image, {0, 0, -0.5f}), {1, 1, 1, 1}, "the box in front");
     EXPECT_EQ(renderer->drawCalls(), 2) << "the sky and the box";
+    ExpectColor(At(image, {0, 0.4f, -0.5f}), {1, 1, 1, 1}, "the box, drawn before the sky, kept");
 
     // A plain material as the sky is a flat fill of its colour; a sky gone shows the background.
     Material flat;
