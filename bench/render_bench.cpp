@@ -41,7 +41,7 @@ constexpr int kWidth = 540, kHeight = 960;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kHeaviestLevel = 7;  // the most obstacles and friends of the twenty
 constexpr double kRunFrom = 8.0;   // seconds into the level: the crowd has grown, the finish is far
-constexpr int kFlightLevel = 5;    // a won battle with a long flight, in the sunset's world
+constexpr int kFlightLevel = 5;    // a won battle with a long flight, in the mist's world
 constexpr double kLevelSecondsLimit = 120;
 
 // An offscreen target and a scene drawn into it.

@@ -47,6 +47,8 @@ std::unique_ptr<Sprite> Sprite::Generate(SpriteShape shape, Vec2 pixelSize, floa
 }
 
 const Bitmap* Sprite::bitmap() const {
+    if (!bitmap_ && shape != SpriteShape::File && pixelSize_.x > 0)
+        bitmap_ = DrawShape(shape, static_cast<int>(pixelSize_.x), static_cast<int>(pixelSize_.y), cornerRadius, seed);
     if (!undecoded_.empty()) {
         std::string error;
         bitmap_ = DecodePngFile(undecoded_, error);
@@ -73,8 +75,8 @@ bool Sprite::Build() {
                    size.x, ", ", size.y, "]");
         return false;
     }
-    bitmap_ = DrawShape(shape, static_cast<int>(size.x), static_cast<int>(size.y), cornerRadius, seed);
-    pixelSize_ = Vec2(static_cast<float>(bitmap_->width()), static_cast<float>(bitmap_->height()));
+    // Drawn at the first `bitmap()`, like a file's pixels.
+    pixelSize_ = Vec2(static_cast<float>(static_cast<int>(size.x)), static_cast<float>(static_cast<int>(size.y)));
     return true;
 }
 

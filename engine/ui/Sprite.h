@@ -30,8 +30,8 @@ public:
     Vec4 border{0, 0, 0, 0};    // left, bottom, right, top in pixels: the edges a sliced image keeps
 
     void Reflect(Reflector& r) override;
-    // (Re)builds the pixels of a drawn shape; of a file, reads the size from its header and leaves
-    // the pixels to the first `bitmap()`, so a headless game never decodes its pictures.
+    // Takes the size of a drawn shape, or of a file from its header, and leaves the pixels to the
+    // first `bitmap()`, so a headless game never draws or decodes its pictures.
     void OnValidate() override;
 
     // A sprite over a PNG file; null (with an error naming the file) when it cannot be opened.
@@ -39,7 +39,7 @@ public:
     // A drawn sprite of `shape` (not File) and `pixelSize`.
     static std::unique_ptr<Sprite> Generate(SpriteShape shape, Vec2 pixelSize, float cornerRadius = 16, int seed = 1);
 
-    // The pixels, a file decoded on first use; null when the sprite could not be built (images
+    // The pixels, drawn or decoded on first use; null when the sprite could not be built (images
     // then draw plain colour). A file that cannot be decoded is logged once, naming it.
     const Bitmap* bitmap() const;
     // Native size in pixels.
