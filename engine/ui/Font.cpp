@@ -1,6 +1,7 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,13 @@ ENGINE_REGISTER_TYPE(engine::Font, "Font")
 namespace engine {
 namespace {
 constexpr const char* kDefaultFontPath = "Fonts/DejaVuSans";
+
+// "U+00E9", as a character table names it.
+std::string CodepointName(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
 
 std::uint64_t GlyphKey(char32_t c, int pixelSize) {
     return (static_cast<std::uint64_t>(pixelSize) << 32) | static_cast<std::uint64_t>(c);
@@ -62,6 +70,7 @@ bool Font::LoadFile(const std::filesystem::path& filePath) {
     std::string error;
     face_ = TrueTypeFace::Open(filePath, error);
     glyphs_.clear();
+    missing_.clear();
     atlas_->Clear();
     if (!face_) Log::Error("Font '", path(), "': cannot read '", filePath.string(), "': ", error);
     return face_ != nullptr;
@@ -83,6 +92,8 @@ const Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, kMaxGlyphPixels);
     const std::uint64_t key = GlyphKey(c, pixelSize);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (!face_->HasGlyph(c) && missing_.insert(c).second)
+        Log::Error("Font '", path().empty() ? file : path(), "': no glyph for ", CodepointName(c), "; it is drawn as a box");
     TrueTypeFace::Raster raster = face_->Rasterise(c, face_->EmScale(static_cast<float>(pixelSize)));
     Glyph glyph;
     if (!raster.coverage.empty()) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/Asset.h"
 #include "engine/ui/Bitmap.h"
@@ -50,7 +51,9 @@ public:
     // Larger texts are drawn from glyphs of this size, stretched, so they fit the atlas.
     static constexpr int kMaxGlyphPixels = 256;
     // The glyph at `pixelSize` (em size in pixels, 1 to kMaxGlyphPixels), rasterised into the
-    // atlas on first use. Good until the next call.
+    // atlas on first use. Good until the next call. A character the font has no glyph for is an
+    // error, logged once (a font cut down to too few characters shows that way); it is drawn as
+    // the font's missing-glyph box.
     const Glyph& GetGlyph(char32_t c, int pixelSize);
     const Bitmap& atlas() const;
 
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<TrueTypeFace> face_;
     std::unique_ptr<GlyphAtlas> atlas_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_set<char32_t> missing_;  // reported already
 };
 
 }  // namespace engine

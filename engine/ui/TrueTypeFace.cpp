@@ -44,6 +44,8 @@ std::unique_ptr<TrueTypeFace> TrueTypeFace::Open(const std::filesystem::path& fi
 
 float TrueTypeFace::EmScale(float size) const { return stbtt_ScaleForMappingEmToPixels(&impl_->info, size); }
 
+bool TrueTypeFace::HasGlyph(char32_t c) const { return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(c)) != 0; }
+
 int TrueTypeFace::Advance(char32_t c) const {
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(c), &advance, &bearing);

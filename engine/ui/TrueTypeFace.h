@@ -22,6 +22,8 @@ public:
     int ascent() const { return ascent_; }
     int descent() const { return descent_; }
     int lineGap() const { return lineGap_; }
+    // False when the font has no glyph of its own for `c` (it would draw its missing-glyph box).
+    bool HasGlyph(char32_t c) const;
     int Advance(char32_t c) const;
     int Kerning(char32_t left, char32_t right) const;
 

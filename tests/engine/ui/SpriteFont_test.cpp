@@ -133,6 +133,19 @@ TEST(FontTest, MeasuresAndRasterisesGlyphsOnce) {
     EXPECT_TRUE(font->GetGlyph(U' ', 32).atlasRect.empty());
 }
 
+TEST(FontTest, ACharacterTheFontLacksIsAnErrorOncePerCharacter) {
+    Font* font = Font::Default();
+    ASSERT_NE(font, nullptr);
+    LogCapture log;
+    font->GetGlyph(U'A', 32);
+    font->GetGlyph(U'\u4E00', 32);  // no CJK in the UI font
+    font->GetGlyph(U'\u4E00', 48);
+    font->GetGlyph(U'\u4E01', 32);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Fonts/DejaVuSans': no glyph for U+4E00"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "U+4E01"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "no glyph"), 2);
+}
+
 TEST(FontTest, AFileThatIsNoFontIsReportedByName) {
     engine::testing::TempFolder folder;
     WriteFile(folder.Path() / "fake.ttf", std::string(200, 'x'));
