@@ -16,4 +16,9 @@ struct FrameSteps {
 // `longestStep`; a frame without time is one step of none.
 FrameSteps SplitFrame(float realDeltaTime, float longestFrame, float longestStep);
 
+// The real time of animation frames played as frames of exactly `frameTime` each, as a screen
+// of that rate shows them: `owed` carries the time not yet played to the next call (it never
+// grows past `longestFrame`); a call whose time covers no whole frame plays none.
+FrameSteps FixedRateFrames(float& owed, float realDeltaTime, float longestFrame, float frameTime);
+
 }  // namespace app

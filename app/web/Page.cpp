@@ -32,6 +32,19 @@ EM_JS(int, duvevidi_autoplay_levels, (), {
     return /^[1-9][0-9]{0,5}$/.test(value) ? Number(value) : -1;
 });
 
+// -1 for a value out of range.
+EM_JS(int, duvevidi_refresh_rate, (), {
+    const value = new URLSearchParams(location.search).get("refresh");
+    if (value === null) return 0;
+    const rate = /^[0-9]{2,3}$/.test(value) ? Number(value) : -1;
+    return rate >= 30 && rate <= 240 ? rate : -1;
+});
+
+EM_JS(void, duvevidi_frame_cost, (double milliseconds), {
+    const costs = window.duvevidiFrameCosts;
+    if (Array.isArray(costs)) costs.push(milliseconds);
+});
+
 }  // namespace
 
 namespace app {
@@ -49,5 +62,17 @@ int AutoplayLevelsAsked() {
     engine::Log::Warning("autoplay: the address's autoplay value is no number of levels from 1 to 999999; the bot plays 1");
     return 1;
 }
+
+float FrameTimeAsked() {
+    const int rate = duvevidi_refresh_rate();
+    if (rate > 0) {
+        engine::Log::Info("web: the game plays in frames of 1/", rate, " s, as on a screen of ", rate, " Hz");
+        return 1.0f / static_cast<float>(rate);
+    }
+    if (rate < 0) engine::Log::Warning("web: the address's refresh value is no rate from 30 to 240 frames a second; ignored");
+    return 0;
+}
+
+void ReportFrameCost(double milliseconds) { duvevidi_frame_cost(milliseconds); }
 
 }  // namespace app

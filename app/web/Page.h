@@ -1,6 +1,6 @@
 #pragma once
-// What the page and the game tell each other outside the canvas: the first-frame flag and the
-// event trace a page test reads, the status line, the address's autoplay flag.
+// What the page and the game tell each other outside the canvas: the first-frame flag, the event
+// trace and the frame costs a page test reads, the status line, the address's test flags.
 #include <string>
 
 namespace app {
@@ -16,5 +16,11 @@ void TraceToPage();
 // `?autoplay`, N for `?autoplay=N`; a value that is no whole number from 1 is warned of and
 // taken as 1.
 int AutoplayLevelsAsked();
+// The frame time of the screen the address asks the page to play as, with `?refresh=N` (N from
+// 30 to 240 frames a second): 1/N s. 0 without it. A value out of range is warned of and ignored.
+float FrameTimeAsked();
+// Milliseconds one animation frame of the game took (its steps and its GL calls), appended to
+// window.duvevidiFrameCosts when the page keeps that array.
+void ReportFrameCost(double milliseconds);
 
 }  // namespace app

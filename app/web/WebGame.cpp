@@ -1,8 +1,11 @@
 #include "app/web/WebGame.h"
 
+#include <emscripten/emscripten.h>
+
 #include "app/FrameSteps.h"
 #include "app/web/Page.h"
 #include "app/web/SafeArea.h"
+#include "app/web/ScreenWakeLock.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -41,6 +44,8 @@ bool WebGame::Start(AppOptions options) {
     renderer_->SetTarget(CanvasTarget());
     engine::AudioOutput::OpenSystemDevice();
     engine::UseBrowserVibrator();
+    if (!KeepScreenOnWhileLevelsRun(session_.scene()))
+        engine::Log::Warning("web: the scene has no runner; the screen is not kept on during levels");
     if (options.autoplay) {
         botLevels_ = options.levels;
         // Past its last level the bot stops only once the next opens; the page hands back sooner.
@@ -52,7 +57,11 @@ bool WebGame::Start(AppOptions options) {
 
 void WebGame::Frame() {
     if (paused_) return;
-    const FrameSteps steps = SplitFrame(clock_.BeginFrame(), session_.scene().time().maximumDeltaTime, kLongestStep);
+    const double started = emscripten_get_now();
+    const float measured = clock_.BeginFrame();
+    const float longest = session_.scene().time().maximumDeltaTime;
+    const FrameSteps steps = frameTime_ > 0 ? FixedRateFrames(owed_, measured, longest, frameTime_)
+                                            : SplitFrame(measured, longest, kLongestStep);
     bool drawn = false;
     for (int i = 1; i <= steps.count; ++i) {
         // Only the last step draws: a zero-sized target draws nothing.
@@ -63,6 +72,7 @@ void WebGame::Frame() {
         }
         drawn = session_.Frame(steps.step);
     }
+    ReportFrameCost(emscripten_get_now() - started);
     if (drawn && !firstFrameMarked_ && renderer_->framesDrawn() > 0) {
         firstFrameMarked_ = true;
         MarkFirstFrame();

@@ -1,7 +1,9 @@
 #pragma once
 // The game in the page: one session drawn into the canvas, one frame per animation frame of the
 // length the browser gave it (a long one played as several short steps, drawn once), paused
-// while the tab is hidden. With the autoplay flag the bot holds the pointer (the page's touches
+// while the tab is hidden. Every animation frame is played, at whatever rate the screen
+// refreshes: the game moves by each frame's time, so a 120 Hz screen shows the same game twice
+// as smoothly. Each frame's own cost is measured for the page. With the autoplay flag the bot holds the pointer (the page's touches
 // are ignored) until it has played its levels to their end screens, then hands it back.
 #include <optional>
 
@@ -24,6 +26,9 @@ public:
     bool Start(AppOptions options);
     // One animation frame: the game's frame unless paused; the first frame drawn raises the flag.
     void Frame();
+    // From now on the animation frames' real time is played as game frames of exactly `seconds`
+    // each, as a screen of that rate gives them (0: one game frame per animation frame).
+    void SetFrameTime(float seconds) { frameTime_ = seconds; }
 
     // The tab was hidden (true) or shown again (false).
     void SetPaused(bool paused);
@@ -48,6 +53,8 @@ private:
     std::optional<autoplay::BotPlayer> bot_;
     int botLevels_ = 0;
     std::size_t botReported_ = 0;
+    float frameTime_ = 0;
+    float owed_ = 0;  // real time not yet played at frameTime_
     bool paused_ = false;
     bool firstFrameMarked_ = false;
 };

@@ -22,6 +22,7 @@ int main() {
     // The page lives as long as the game: the game is never freed.
     auto* game = new app::WebGame();
     if (!game->Start(options)) return 1;
+    game->SetFrameTime(app::FrameTimeAsked());
     app::ListenToPage(*game);
     emscripten_set_main_loop_arg(RunFrame, game, 0, 1);
     return 0;
