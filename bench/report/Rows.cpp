@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <tuple>
 #include <utility>
 
 namespace report {
@@ -27,6 +28,8 @@ Row Limit(std::string name, double value, const char* pattern, const json& limit
 }
 
 Row Missing(std::string name, std::string why) { return Row{std::move(name), "-", 0, "", Verdict::NoData, std::move(why)}; }
+// Not measured on this machine, and said so: no failure.
+Row Skipped(std::string name, std::string why) { return Row{std::move(name), "skipped", 0, "", Verdict::Info, std::move(why)}; }
 
 bool ReadJson(const std::filesystem::path& file, json& out, std::string& error) {
     std::ifstream in(file);
@@ -148,13 +151,35 @@ void MicroRows(const RawResults& raw, const json& budgets, std::vector<Row>& row
     PhysicsMicroRows(entries, budgets, rows);
 }
 
-void WebRow(const RawResults& raw, std::vector<Row>& rows) {
+// The web build's download, and the page's own cost of an animation frame in Chromium (plain,
+// and with the CPU throttled as on a low-end phone) while the bot plays a level.
+void WebRows(const RawResults& raw, const json& budgets, std::vector<Row>& rows) {
     if (raw.web.contains("compressed_bytes")) {
-        Row row{"web bundle (gzip)", Format("%.2f MB", raw.web["compressed_bytes"].get<double>() / 1e6)};
+        Row row = Limit("web download (gzip)", raw.web["compressed_bytes"].get<double>() / 1e6, "%.2f MB", budgets["web_download_mb"]);
         row.note = raw.web.value("files", std::string());
         rows.push_back(row);
     } else {
-        rows.push_back(Row{"web bundle (gzip)", "not built", 0, "", Verdict::Info, ""});
+        rows.push_back(Skipped("web download (gzip)", "not built (scripts/web builds it)"));
+    }
+    const json& page = raw.web.contains("frame_cost") ? raw.web["frame_cost"] : json();
+    if (page.is_object() && page.contains("error")) {
+        rows.push_back(Missing("web frame cost (median)", page.value("error", std::string())));
+        return;
+    }
+    if (!page.is_object() || page.contains("skipped")) {
+        rows.push_back(Skipped("web frame cost (median)", page.is_object() ? page.value("skipped", std::string()) : "not measured"));
+        return;
+    }
+    for (const auto& [name, key, budget] : {std::tuple{"web frame cost (median)", "plain", "web_frame_median_ms"},
+                                            std::tuple{"web frame cost, CPU 4x slower (median)", "throttled", "web_frame_throttled_median_ms"}}) {
+        const json& run = page.contains(key) ? page[key] : json();
+        if (!run.is_object()) {
+            rows.push_back(Missing(name, "not measured"));
+            continue;
+        }
+        Row row = Limit(name, run.value("median_ms", 0.0), "%.3f ms", budgets[budget]);
+        row.note = "p95 " + Format("%.3f ms", run.value("p95_ms", 0.0)) + ", " + Format("%.0f frames", run.value("frames", 0.0));
+        rows.push_back(row);
     }
 }
 
@@ -231,7 +256,7 @@ std::vector<Row> BuildRows(const RawResults& raw, const json& budgets) {
     FrameRows(raw, budgets, rows);
     ProcessRows(raw, budgets, rows);
     MicroRows(raw, budgets, rows);
-    WebRow(raw, rows);
+    WebRows(raw, budgets, rows);
     PeerRows(raw, budgets, rows);
     return rows;
 }
