@@ -1,5 +1,6 @@
 #include "engine/ui/PngDecoder.h"
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -39,21 +40,32 @@ std::unique_ptr<Bitmap> DecodePngFile(const std::filesystem::path& file, std::st
 }
 
 std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file, std::string& error) {
-    // The signature and the IHDR chunk that must follow it hold the size.
-    constexpr std::size_t kHeaderBytes = 33;
+    // The signature, then the IHDR chunk (length 13) that must come first: width and height are
+    // its first two big-endian words. Read here rather than by stb_image, which looks past the
+    // header for a palette's transparency and so cannot size a palette image from it.
+    constexpr unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    constexpr std::size_t kHeaderBytes = sizeof kStart + 8;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open the file";
         return std::nullopt;
     }
-    unsigned char header[kHeaderBytes];
+    unsigned char header[kHeaderBytes] = {};
     in.read(reinterpret_cast<char*>(header), kHeaderBytes);
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(header, static_cast<int>(in.gcount()), &width, &height, &channels)) {
-        error = std::string("not a readable PNG (") + stbi_failure_reason() + ")";
+    if (static_cast<std::size_t>(in.gcount()) < kHeaderBytes || std::memcmp(header, kStart, sizeof kStart) != 0) {
+        error = "not a readable PNG (no PNG signature and header)";
         return std::nullopt;
     }
-    return std::make_pair(width, height);
+    const auto word = [&](std::size_t at) {
+        return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) | (std::uint32_t{header[at + 2]} << 8) |
+               header[at + 3];
+    };
+    const std::uint32_t width = word(16), height = word(20);
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) {
+        error = "not a readable PNG (its header gives a size of " + std::to_string(width) + "x" + std::to_string(height) + ")";
+        return std::nullopt;
+    }
+    return std::make_pair(static_cast<int>(width), static_cast<int>(height));
 }
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/PngDecoder.h"
 #include "engine/ui/Sprite.h"
 #include "support/TempAssets.h"
 
@@ -94,6 +96,17 @@ TEST(SpriteTest, ReadsPngFilesAndNamesTheFileItCannotRead) {
         EXPECT_EQ(cut->bitmap(), nullptr);
         EXPECT_EQ(cut->bitmap(), nullptr);
         EXPECT_EQ(log.Count(LogLevel::Error, "cut.png"), 1);
+    }
+
+    // Sized from the header alone whatever the colour type: a palette image (type 3) too.
+    for (const auto& [name, bytes, size] :
+         {std::tuple{"palette.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\0\0\0\0\x80\x08\x03\0\0\0", 29), std::optional(std::pair(256, 128))},
+          std::tuple{"gif.png", std::string("GIF89a\x01\0\x01\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 24), std::optional<std::pair<int, int>>()},
+          std::tuple{"empty.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\0\0\0\0\x01\x08\x06\0\0\0", 29), std::optional<std::pair<int, int>>()}}) {
+        WriteFile(assets.folder() / name, bytes);
+        std::string error;
+        EXPECT_EQ(ReadPngSize(assets.folder() / name, error), size) << name;
+        EXPECT_EQ(error.empty(), size.has_value()) << name << ": " << error;
     }
 
     struct Bad { const char* path; const char* says; };
