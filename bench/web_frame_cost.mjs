@@ -13,7 +13,7 @@ const server = await serve(site);
 const browser = await launch();
 try {
   const context = await browser.newContext(smallPhone);
-  const page = await openPage(context);
+  const page = await openPage(context, (line) => console.error(line));  // stdout is the JSON alone
   await openGame(page, `http://127.0.0.1:${server.address().port}/?autoplay`);
   await waitForEvent(page, "the bot's level start", isLevelStart, kLevelStartLimitMs);
   const plain = await frameCosts(page, windowMs);

@@ -36,13 +36,13 @@ export function launch() {
 }
 
 // A page whose console errors, uncaught exceptions and failed requests are collected in
-// `page.errors` (a glyph a font lacks is one of them); the bot's lines are printed.
-export async function openPage(context) {
+// `page.errors` (a glyph a font lacks is one of them); the bot's lines go to `print`.
+export async function openPage(context, print = console.log) {
   const page = await context.newPage();
   page.errors = [];
   page.on("console", (message) => {
     if (message.type() === "error") page.errors.push(message.text());
-    else if (message.text().startsWith("[info] autoplay:")) console.log(message.text());
+    else if (message.text().startsWith("[info] autoplay:")) print(message.text());
   });
   page.on("pageerror", (error) => page.errors.push(String(error)));
   page.on("requestfailed", (request) => page.errors.push(`request failed: ${request.url()}`));
