@@ -31,7 +31,7 @@ void GlyphAtlas::Write(const Rect& place, const std::uint8_t* coverage, int widt
     for (int row = 0; row < height; ++row)
         std::memcpy(bitmap_.row(y + row) + x, coverage + static_cast<std::size_t>(row) * width,
                     static_cast<std::size_t>(width));
-    bitmap_.MarkChanged();
+    bitmap_.MarkChanged(PixelRect{x, y, width, height});
 }
 
 void GlyphAtlas::Clear() {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GpuCache.h"
 
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -68,23 +70,47 @@ const GpuMesh& GpuCache::MeshFor(const Mesh& mesh) {
     return gpu;
 }
 
+namespace {
+
+// The pixels of `place` as tightly packed RGBA rows: coverage-only pictures go up as white RGBA,
+// which every GL dialect samples the same way.
+std::vector<std::uint8_t> RgbaRows(const Bitmap& bitmap, const PixelRect& place) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(place.width) * place.height * 4, 255);
+    const std::uint8_t* pixels = bitmap.pixels().data();
+    for (int y = 0; y < place.height; ++y) {
+        const std::size_t from = (static_cast<std::size_t>(place.y + y) * bitmap.width() + place.x) * bitmap.bytesPerPixel();
+        std::uint8_t* to = out.data() + static_cast<std::size_t>(y) * place.width * 4;
+        if (bitmap.format() == Bitmap::Format::RGBA8) {
+            std::memcpy(to, pixels + from, static_cast<std::size_t>(place.width) * 4);
+        } else {
+            for (int x = 0; x < place.width; ++x) to[x * 4 + 3] = pixels[from + x];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 unsigned GpuCache::TextureFor(const Bitmap& bitmap) {
     GpuTexture& t = textures_[bitmap.id()];
     t.lastUsed = frame_;
     if (t.id && t.version == bitmap.version()) return t.id;
-    if (!t.id) glGenTextures(1, &t.id);
-    t.version = bitmap.version();
-    // Coverage-only pictures go up as white RGBA: every GL dialect samples that the same way.
-    std::vector<std::uint8_t> expanded;
-    const std::uint8_t* data = bitmap.pixels().data();
-    if (bitmap.format() == Bitmap::Format::Alpha8) {
-        expanded.assign(bitmap.pixels().size() * 4, 255);
-        for (std::size_t i = 0; i < bitmap.pixels().size(); ++i) expanded[i * 4 + 3] = bitmap.pixels()[i];
-        data = expanded.data();
-    }
-    glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    // A texture made already takes only what changed since (a glyph atlas gains a few glyphs):
+    // the whole of a large atlas each time would cost more than the frame's drawing.
+    const std::optional<PixelRect> changed = t.id ? bitmap.ChangedSince(static_cast<std::uint32_t>(t.version)) : std::nullopt;
+    t.version = bitmap.version();
+    if (changed) {
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        if (changed->width > 0 && changed->height > 0)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, changed->x, changed->y, changed->width, changed->height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, RgbaRows(bitmap, *changed).data());
+        return t.id;
+    }
+    if (!t.id) glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 RgbaRows(bitmap, PixelRect{0, 0, bitmap.width(), bitmap.height()}).data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -41,6 +41,10 @@ protected:
         std::string error;
         context = gl::OffscreenContext::Create(kWidth, kHeight, error);
         if (!context) GTEST_SKIP() << "no offscreen GL context can be made here: " << error;
+        MakeScene();
+    }
+    // A new scene with its camera and its own renderer (and so its own textures).
+    void MakeScene() {
         scene = std::make_unique<Scene>();
         scene->input().SetScreenSize(kWidth, kHeight);
         GameObject* cam = scene->CreateGameObject("Camera");
@@ -206,6 +210,31 @@ TEST_F(OffscreenTest, TextIsDrawnAroundItsAnchor) {
     EXPECT_GT(litRows(middle - lineHeight, middle + lineHeight), 40) << "glyph pixels around the anchor";
     EXPECT_EQ(litRows(middle + 2 * lineHeight, kHeight), 0) << "nothing well below it";
     EXPECT_EQ(litRows(0, middle - 2 * lineHeight), 0) << "nothing well above it";
+}
+
+// Glyphs rasterised after the atlas went up reach the texture by themselves: the picture is the
+// one a renderer that uploads the whole atlas afresh draws.
+TEST_F(OffscreenTest, GlyphsAddedAfterTheAtlasWentUpAreDrawnAsFromAFreshAtlas) {
+    const auto label = [&](const char* text, float size) {
+        camera->backgroundColor = {0, 0, 0, 1};
+        GameObject* go = scene->CreateGameObject("Label");
+        auto* mesh = go->AddComponent<TextMesh>();
+        mesh->text = text;
+        mesh->characterSize = size;
+        return mesh;
+    };
+    TextMesh* text = label("x", 1.5f);
+    Frame();
+    text->text = "Wq&7%";  // new glyphs, at a size no other test draws
+    text->characterSize = 1.37f;
+    const auto grown = Frame();
+    MakeScene();
+    label("Wq&7%", 1.37f);
+    const auto fresh = Frame();
+    EXPECT_EQ(grown->pixels(), fresh->pixels());
+    int lit = 0;
+    for (std::size_t i = 0; i < fresh->pixels().size(); i += 4) lit += fresh->pixels()[i] > 128 ? 1 : 0;
+    EXPECT_GT(lit, 100);
 }
 
 // Every glyph of every label of one font goes out in one draw, each with its own part of the atlas.

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Bitmap.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/PngDecoder.h"
 #include "engine/ui/Sprite.h"
@@ -144,6 +145,23 @@ TEST(FontTest, MeasuresAndRasterisesGlyphsOnce) {
     EXPECT_EQ(font->atlas().version(), drawn);
     EXPECT_NE(font->GetGlyph(U'A', 64).atlasRect, first.atlasRect);
     EXPECT_TRUE(font->GetGlyph(U' ', 32).atlasRect.empty());
+}
+
+// The texture cache uploads only what changed since its copy, as long as the bitmap remembers.
+TEST(BitmapTest, KnowsWhatChangedSinceAVersionWhileItKeepsTheChanges) {
+    Bitmap bitmap(100, 50, Bitmap::Format::Alpha8);
+    const std::uint32_t start = bitmap.version();
+    bitmap.MarkChanged(PixelRect{10, 5, 4, 4});
+    bitmap.MarkChanged(PixelRect{20, 1, 2, 2});
+    EXPECT_EQ(bitmap.ChangedSince(start), (PixelRect{10, 1, 12, 8}));
+    EXPECT_EQ(bitmap.ChangedSince(start + 1), (PixelRect{20, 1, 2, 2}));
+    EXPECT_EQ(bitmap.ChangedSince(bitmap.version()), PixelRect{});
+    EXPECT_EQ(bitmap.ChangedSince(bitmap.version() + 1), std::nullopt);
+    bitmap.MarkChanged();
+    EXPECT_EQ(bitmap.ChangedSince(start + 2), (PixelRect{0, 0, 100, 50}));
+    for (int i = 0; i < 64; ++i) bitmap.MarkChanged(PixelRect{1, 1, 1, 1});
+    EXPECT_EQ(bitmap.ChangedSince(start), std::nullopt) << "older than the changes kept";
+    EXPECT_EQ(bitmap.ChangedSince(bitmap.version() - 3), (PixelRect{1, 1, 1, 1}));
 }
 
 TEST(FontTest, ACharacterTheFontLacksIsAnErrorOncePerCharacter) {
