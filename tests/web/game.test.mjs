@@ -165,10 +165,11 @@ test("a tablet's 3:4 screen shows the portrait column and starts a level by touc
   const context = await browser.newContext(tablet);
   const page = await openPage(context);
   await openGame(page, address);
-  // The 9:16 column of the screen's height, centred, at the pixel ratio.
-  assert.deepEqual(await canvasSize(page), { width: 1328, height: 2360, cssWidth: 664, cssHeight: 1180 });
+  // The canvas covers the screen at the pixel ratio; the game lays its UI out as a portrait
+  // column in the middle of it and the world fills the rest.
+  assert.deepEqual(await canvasSize(page), { width: 1640, height: 2360, cssWidth: 820, cssHeight: 1180 });
   const { x } = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
-  assert.equal(Math.round(x), 78);
+  assert.equal(Math.round(x), 0);
   await startAndRunByTouch(page, context, tablet.viewport);
   mkdirSync(shots, { recursive: true });
   await page.screenshot({ path: join(shots, "tablet-road.png") });
