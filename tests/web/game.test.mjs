@@ -155,9 +155,12 @@ test("on a 120 Hz screen the bot's level ends as on a 60 Hz one", { timeout: 900
   const perSecond = (r) => r.frame / r.time;
   assert.ok(Math.abs(perSecond(at120) / perSecond(at60) - 2) < 0.05,
     `frames a second of game time: ${perSecond(at60)} at 60 Hz, ${perSecond(at120)} at 120 Hz`);
-  // The obstacles move by time at both rates, so the crowd fares alike (at most a quarter apart).
+  // The obstacles move by time at both rates, so the crowd fares alike. The page's bot plays on
+  // the browser's real frame times, so two plays differ by a few friends even at one rate (11 to
+  // 13 saved at 60 Hz here, more on a busy machine); obstacles turning twice as fast cost about
+  // half the crowd.
   const apart = Math.abs(at120.savedFriends - at60.savedFriends);
-  assert.ok(apart <= Math.max(2, 0.25 * at60.savedFriends),
+  assert.ok(apart <= Math.max(3, 0.4 * at60.savedFriends),
     `friends saved: ${at60.savedFriends} at 60 Hz, ${at120.savedFriends} at 120 Hz`);
 });
 
