@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/persistence/PrefsSalvage.h"
+#include "engine/persistence/PrefsRecovery.h"
 #include "engine/persistence/UserOnlyFiles.h"
-#include "engine/persistence/UtcTimestamp.h"
 
 namespace engine {
 namespace {
@@ -18,7 +17,9 @@ namespace fs = std::filesystem;
 // Long enough to outlast another connection's single write, short enough not to stall start-up.
 constexpr int kBusyTimeoutMs = 2000;
 
-enum class Verdict { Usable, InUse, Unusable };
+// Only damage sets a save aside; any other failure (I/O, a full disk, permissions, memory)
+// leaves the files as they are, since the save itself may be whole.
+enum class Verdict { Usable, InUse, Damaged, Failed };
 
 struct Inspection {
     Verdict verdict;
@@ -40,8 +41,11 @@ std::string Text(sqlite3_stmt* statement, int column) {
 
 Inspection Failed(sqlite3* db, int code) {
     const int primary = code & 0xff;
-    const bool inUse = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-    return {inUse ? Verdict::InUse : Verdict::Unusable, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+    std::string problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return {Verdict::Damaged, std::move(problem)};
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return {Verdict::InUse, std::move(problem)};
+    problem += " (SQLite code " + std::to_string(db ? sqlite3_extended_errcode(db) : code) + ")";
+    return {Verdict::Failed, std::move(problem)};
 }
 
 // Runs a query and hands each row to `row`; SQLITE_DONE when every row was read.
@@ -60,7 +64,7 @@ Inspection CheckIntegrity(sqlite3* db) {
     const int code = EachRow(db, "PRAGMA integrity_check", [&](sqlite3_stmt* row) { report.push_back(Text(row, 0)); });
     if (code != SQLITE_DONE) return Failed(db, code);
     if (report.size() != 1 || report[0] != "ok")
-        return {Verdict::Unusable, "integrity check failed: " + (report.empty() ? std::string("no report") : report[0])};
+        return {Verdict::Damaged, "integrity check failed: " + (report.empty() ? std::string("no report") : report[0])};
     return {Verdict::Usable, {}};
 }
 
@@ -79,7 +83,7 @@ Inspection CheckPrefsShape(sqlite3* db) {
     if (code != SQLITE_DONE) return Failed(db, code);
     if (columns > 0) {
         if (matches && columns == std::size(kPrefsColumns)) return {Verdict::Usable, {}};
-        return {Verdict::Unusable, "the prefs table has other columns than key, type, value"};
+        return {Verdict::Damaged, "the prefs table has other columns than key, type, value"};
     }
     std::string others;
     code = EachRow(db, "SELECT name FROM sqlite_master", [&](sqlite3_stmt* row) {
@@ -87,40 +91,22 @@ Inspection CheckPrefsShape(sqlite3* db) {
     });
     if (code != SQLITE_DONE) return Failed(db, code);
     if (others.empty()) return {Verdict::Usable, {}};  // an empty database: the table is made on opening
-    return {Verdict::Unusable, "no prefs table, it holds: " + others};
+    return {Verdict::Damaged, "no prefs table, it holds: " + others};
 }
 
-// Read-only, so a damaged file is not touched before it is moved aside.
+// Without changing the file, so a damaged one is kept aside as it was found.
 Inspection Inspect(const fs::path& file) {
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const SqliteConnection db(raw);
-    if (code != SQLITE_OK) return Failed(raw, code);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    const Inspection integrity = CheckIntegrity(raw);
-    return integrity.verdict == Verdict::Usable ? CheckPrefsShape(raw) : integrity;
+    SqliteConnection db;
+    const int code = OpenUntouched(file, db);
+    if (code != SQLITE_OK) return Failed(db.get(), code);
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    const Inspection integrity = CheckIntegrity(db.get());
+    return integrity.verdict == Verdict::Usable ? CheckPrefsShape(db.get()) : integrity;
 }
 
 bool Exists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
-}
-
-fs::path WithSuffix(const fs::path& path, const std::string& suffix) { return fs::path(path.string() + suffix); }
-
-// Renames the file and its journal companions to <file>.corrupt-<UTC time>[-n]; SQLite finds
-// the companions of the copy under the matching names. Returns an error text, empty on success.
-std::string MoveAside(const fs::path& file, fs::path& aside) {
-    const std::string base = file.string() + ".corrupt-" + UtcTimestamp();
-    aside = base;
-    for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
-    std::error_code error;
-    fs::rename(file, aside, error);
-    for (const char* companion : {"-wal", "-shm", "-journal"}) {
-        const auto from = WithSuffix(file, companion);
-        if (!error && Exists(from)) fs::rename(from, WithSuffix(aside, companion), error);
-    }
-    return error ? "cannot move " + file.string() + " aside to " + aside.string() + ": " + error.message() : "";
 }
 
 std::string ReadSingleText(sqlite3* db, const char* sql, std::string& error) {
@@ -143,42 +129,63 @@ SqliteConnection OpenForUse(const fs::path& file) {
         if (error.empty() && mode != "wal")
             Log::Warning("settings: ", file.string(), " stays in journal mode \"", mode, "\"; WAL is not available here");
     }
-    if (error.empty()) Execute(raw, "PRAGMA synchronous=FULL", error);
+    // Freed pages are zeroed, so a damaged file never offers a stale row to the page scan.
+    if (error.empty()) Execute(raw, "PRAGMA synchronous=FULL; PRAGMA secure_delete=ON", error);
     if (error.empty()) Execute(raw, kPrefsTableSql, error);
     if (error.empty()) return db;
-    Log::Error("settings: cannot open ", file.string(), ": ", error);
+    Log::Error("settings: cannot open ", file.string(), ": ", error, " (SQLite code ", raw ? sqlite3_extended_errcode(raw) : code,
+               "); the save is left as it is");
     return nullptr;
 }
 
+// A store that cannot be made leaves no empty file behind to be taken for a save next time.
 SqliteConnection OpenFresh(const fs::path& file) {
     if (auto error = CreateUserOnlyFile(file); !error.empty()) {
         Log::Error("settings: ", error);
         return nullptr;
     }
+    SqliteConnection db = OpenForUse(file);
+    std::error_code ignored;
+    if (!db && fs::file_size(file, ignored) == 0) fs::remove(file, ignored);
+    return db;
+}
+
+SqliteConnection Recover(const fs::path& file, const std::string& problem) {
+    const PrefsRecovery recovery = RecoverPrefs(file, kPrefsTableSql);
+    if (!recovery.error.empty()) {
+        Log::Error("settings: ", file.string(), " is damaged (", problem, ") and recovering it failed: ", recovery.error,
+                   "; the save is left as it is");
+        return nullptr;
+    }
+    Log::Warning("settings: ", file.string(), " cannot be used (", problem, "); kept it as ", recovery.aside.string(),
+                 " and started a fresh store with the ", recovery.entries, " entries that could still be read from it");
     return OpenForUse(file);
 }
 
 }  // namespace
 
 SqliteConnection OpenPrefsDatabase(const fs::path& file) {
+    bool interrupted = false;
+    const PrefsRecovery finished = FinishInterruptedRecovery(file, interrupted);
+    if (interrupted && !finished.error.empty()) {
+        Log::Error("settings: a recovery of ", file.string(), " was interrupted and cannot be finished: ", finished.error);
+        return nullptr;
+    }
+    if (interrupted)
+        Log::Warning("settings: finished the recovery of ", file.string(), " that was interrupted; kept the damaged file as ",
+                     finished.aside.string(), " and the store holds the ", finished.entries, " entries read from it");
     if (!Exists(file)) return OpenFresh(file);
     const Inspection inspection = Inspect(file);
-    if (inspection.verdict == Verdict::Usable) return OpenForUse(file);
-    if (inspection.verdict == Verdict::InUse) {
-        Log::Error("settings: ", file.string(), " is held by another program (", inspection.problem, "); not opening it");
-        return nullptr;
+    switch (inspection.verdict) {
+        case Verdict::Usable: return OpenForUse(file);
+        case Verdict::Damaged: return Recover(file, inspection.problem);
+        case Verdict::InUse:
+            Log::Error("settings: ", file.string(), " is held by another program (", inspection.problem, "); not opening it");
+            return nullptr;
+        case Verdict::Failed: break;
     }
-    fs::path aside;
-    if (auto error = MoveAside(file, aside); !error.empty()) {
-        Log::Error("settings: ", file.string(), " cannot be used (", inspection.problem, ") and ", error);
-        return nullptr;
-    }
-    SqliteConnection db = OpenFresh(file);
-    if (!db) return nullptr;
-    const int copied = SalvagePrefs(aside, db.get());
-    Log::Warning("settings: ", file.string(), " cannot be used (", inspection.problem, "); kept it as ", aside.string(),
-                 " and started a fresh store with the ", copied, " entries that could still be read from it");
-    return db;
+    Log::Error("settings: cannot open ", file.string(), ": ", inspection.problem, "; the save is left as it is");
+    return nullptr;
 }
 
 }  // namespace engine

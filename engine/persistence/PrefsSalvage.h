@@ -1,17 +1,18 @@
 #pragma once
-// Copying what can still be read out of a damaged settings database into a fresh one, so a bad
-// page costs the entries stored on it and not the player's whole save.
+// Reading what can still be read out of a damaged settings database, so a bad page costs the
+// entries stored on it and not the player's whole save.
 #include <filesystem>
+#include <vector>
 
-struct sqlite3;
+#include "engine/persistence/PrefsRow.h"
 
 namespace engine {
 
-// Reads the prefs rows of `damaged` (opened read-only, so the kept copy stays as it was) as far
-// as they can be read, from the front of the table and then from its back, and writes each
-// into `fresh` verbatim in one transaction. Rows that break the table's rules are left out; a
-// value that does not fit its type is copied and reads as absent, as it did before. Returns the
-// number of entries copied.
-int SalvagePrefs(const std::filesystem::path& damaged, sqlite3* fresh);
+// The prefs rows of `damaged` (opened untouched, so the kept copy stays as it was, with its
+// write-ahead log read as SQLite reads it) as far as SQLite can read them, from the front of the
+// table and then from its back; then every row of another key that the file's pages and the
+// newest committed frames of its log still hold (ScanPrefsPages), which reaches the rows when
+// the first page is damaged. Each key once, the first found kept.
+std::vector<PrefsRow> SalvagePrefs(const std::filesystem::path& damaged);
 
 }  // namespace engine

@@ -13,6 +13,15 @@ StatementReset::~StatementReset() {
     sqlite3_clear_bindings(statement_);
 }
 
+int OpenUntouched(const std::filesystem::path& file, SqliteConnection& db) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    db.reset(raw);
+    if (code != SQLITE_OK) return code;
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return sqlite3_exec(raw, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+}
+
 SqliteStatement Prepare(sqlite3* db, const char* sql, std::string& error) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {

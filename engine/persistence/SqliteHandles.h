@@ -1,5 +1,6 @@
 #pragma once
 // Owning handles for SQLite connections and statements, so no early return leaks one.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,12 @@ public:
 private:
     sqlite3_stmt* statement_;
 };
+
+// Opens a database to read it without changing its file: a read-write connection, since only
+// one can rebuild the index of a write-ahead log a killed process left half made, but one that
+// writes nothing (query_only) and does not fold the log into the file when it closes. Returns
+// SQLite's result code; `db` is set whenever SQLite made a connection, even on failure.
+int OpenUntouched(const std::filesystem::path& file, SqliteConnection& db);
 
 // Null when the statement does not compile; `error` then holds SQLite's message.
 SqliteStatement Prepare(sqlite3* db, const char* sql, std::string& error);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <map>
+#include <thread>
 
 #include "support/TempFolder.h"
 #include "engine/core/Log.h"
@@ -53,6 +57,41 @@ std::vector<fs::path> FilesAside(const TempFolder& folder) {
         if (entry.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0) found.push_back(entry.path());
     std::sort(found.begin(), found.end());
     return found;
+}
+
+// Runs `body` in a child process; its exit status (or 128 + the signal that ended it).
+int InChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// Writes the entries in a child that is killed right after, so the newest ones are only in the log.
+void WriteAndDie(const fs::path& folder, const std::map<std::string, std::string>& entries) {
+    const int status = InChild([&] {
+        auto store = SqliteSettingsStore::Open(folder);
+        for (const auto& [key, value] : entries)
+            if (!store || !store->SetString(key, value)) return 1;
+        raise(SIGKILL);
+        return 1;
+    });
+    ASSERT_EQ(status, 128 + SIGKILL) << "the child failed to write";
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "<not a file>";
+    return files;
+}
+
+std::map<std::string, std::string> Entries(SettingsStore& store) {
+    std::map<std::string, std::string> entries;
+    for (const auto& key : store.Keys()) entries[key] = store.GetString(key);
+    return entries;
 }
 
 TEST(SqliteSettingsStore, ValuesSurviveReopeningAndReadWithPlainSql) {
@@ -206,6 +245,144 @@ TEST(SqliteSettingsStore, EntriesThatCanStillBeReadOutliveADamagedFile) {
         }
         EXPECT_EQ(capture.Count(LogLevel::Warning, "started a fresh store with the " + std::to_string(keys.size()) + " entries"), 1);
         EXPECT_TRUE(store->SetInt("GetLevel", 3));
+    }
+}
+
+// When the first page (the header and the schema) is damaged SQLite reads nothing; the rows are
+// read from the pages themselves, the newest committed ones from the log.
+TEST(SqliteSettingsStore, EntriesAroundADamagedFirstPageAreRecovered) {
+    const std::map<std::string, std::string> older = {{"GetLevel", "3"}, {"PlayerData", "{\"coins\":10}"}, {"UserID", "01234567"},
+                                                      {"StoreData", std::string(5000, 's')}};  // spills onto overflow pages
+    const std::map<std::string, std::string> newer = {{"GetLevel", "4"}, {"PlayerData", "{\"coins\":25}"}};
+    for (const bool newestInLog : {false, true}) {
+        SCOPED_TRACE(newestInLog ? "the newest values only in the log" : "a closed save");
+        TempFolder folder;
+        {
+            auto store = SqliteSettingsStore::Open(folder.Path());
+            for (const auto& [key, value] : older) store->SetString(key, value);
+        }
+        auto expected = older;
+        if (newestInLog) {
+            WriteAndDie(folder.Path(), newer);
+            for (const auto& [key, value] : newer) expected[key] = value;
+        }
+        std::string bytes = ReadFile(PrefsFile(folder));
+        for (size_t i = 0; i < 1024; ++i) bytes[i] = static_cast<char>(i * 37 + 11);
+        WriteFile(PrefsFile(folder), bytes);
+
+        LogCapture log;
+        auto store = SqliteSettingsStore::Open(folder.Path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(Entries(*store), expected);
+        EXPECT_EQ(log.Count(LogLevel::Warning, "started a fresh store with the " + std::to_string(expected.size()) + " entries"), 1);
+        const auto aside = FilesAside(folder);
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(ReadFile(aside[0]), bytes);
+    }
+}
+
+// Any failure other than damage leaves every file as it was, and says what failed.
+TEST(SqliteSettingsStore, FailuresOtherThanDamageLeaveTheSaveWhereItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder)> obstruct, clear;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"the file is a folder",
+         [](const fs::path& folder) {
+             fs::rename(folder / SqliteSettingsStore::kFileName, folder / "kept");
+             fs::create_directory(folder / SqliteSettingsStore::kFileName);
+         },
+         [](const fs::path& folder) {
+             fs::remove(folder / SqliteSettingsStore::kFileName);
+             fs::rename(folder / "kept", folder / SqliteSettingsStore::kFileName);
+         },
+         "unable to open"},
+        {"its log cannot be opened",
+         [](const fs::path& folder) { fs::create_directory(folder / "prefs.sqlite3-wal"); },
+         [](const fs::path& folder) { fs::remove(folder / "prefs.sqlite3-wal"); }, "cannot open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        { ASSERT_TRUE(SqliteSettingsStore::Open(folder.Path())->SetInt("GetLevel", 7)); }
+        c.obstruct(folder.Path());
+        const auto before = Snapshot(folder.Path());
+        LogCapture log;
+        EXPECT_EQ(SqliteSettingsStore::Open(folder.Path()), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error, c.said), 1) << (log.Lines().empty() ? "" : log.Lines().back().text);
+        EXPECT_EQ(Snapshot(folder.Path()), before);
+        c.clear(folder.Path());
+        EXPECT_EQ(SqliteSettingsStore::Open(folder.Path())->GetInt("GetLevel"), 7);
+    }
+}
+
+// A disk that is full when the game starts (a file size limit stands in for it): the save, whose
+// newest entries may be only in its log, is opened or refused, but never set aside or changed.
+TEST(SqliteSettingsStore, AFullDiskAtStartNeverCostsTheSave) {
+    for (const bool withLog : {false, true}) {
+        SCOPED_TRACE(withLog ? "entries in the log" : "a closed save");
+        TempFolder folder;
+        { ASSERT_TRUE(SqliteSettingsStore::Open(folder.Path())->SetString("PlayerData", "{\"coins\":1528}")); }
+        if (withLog) WriteAndDie(folder.Path(), {{"GetLevel", "9"}});
+        const auto before = Snapshot(folder.Path());
+        InChild([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{0, 0};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            auto store = SqliteSettingsStore::Open(folder.Path());
+            return store && store->SetString("PlayerData", std::string(100000, 'x')) ? 1 : 0;
+        });
+        EXPECT_TRUE(FilesAside(folder).empty());
+        EXPECT_EQ(ReadFile(PrefsFile(folder)), before.at("prefs.sqlite3"));
+        auto store = SqliteSettingsStore::Open(folder.Path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetString("PlayerData"), "{\"coins\":1528}");
+        if (withLog) {
+            EXPECT_EQ(store->GetString("GetLevel"), "9");
+        }
+    }
+}
+
+// A recovery killed at any moment leaves the damaged save or the recovered one: the next start
+// always ends with every entry that could be read.
+TEST(SqliteSettingsStore, ARecoveryKilledAtAnyMomentLosesNothing) {
+    TempFolder original;
+    MakeDatabaseWithADamagedPage(PrefsFile(original));
+    const auto damaged = Snapshot(original.Path());
+    const auto copyInto = [&](const fs::path& folder) {
+        for (const auto& [name, bytes] : damaged) WriteFile(folder / name, bytes);
+    };
+    std::map<std::string, std::string> expected;
+    auto started = std::chrono::steady_clock::now();
+    {
+        TempFolder clean;
+        copyInto(clean.Path());
+        started = std::chrono::steady_clock::now();
+        expected = Entries(*SqliteSettingsStore::Open(clean.Path()));
+    }
+    const auto span = std::chrono::steady_clock::now() - started;
+    ASSERT_GT(expected.size(), 100u);
+
+    constexpr int kRounds = 30;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("killed after " + std::to_string(round) + "/" + std::to_string(kRounds) + " of a recovery");
+        TempFolder folder;
+        copyInto(folder.Path());
+        const pid_t child = fork();
+        if (child == 0) {
+            SqliteSettingsStore::Open(folder.Path());
+            _exit(0);
+        }
+        std::this_thread::sleep_for(span * round / kRounds);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        auto store = SqliteSettingsStore::Open(folder.Path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(Entries(*store), expected);
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_EQ(entry.path().string().find(".recover"), std::string::npos) << entry.path();
     }
 }
 
