@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/PlayerSave.h"
 #include "engine/assets/Resources.h"
@@ -48,7 +49,11 @@ bool GameSession::Start(const AppOptions& given, const std::function<void(engine
 
     auto save = OpenPlayerSave(options);
     if (!save) return Fail("the save cannot be opened");
+    if (save->lock) folderLock_.emplace(std::move(*save->lock));
     store_ = std::move(save->store);
+    store_->SetFailureObserver([this](const std::string& failure) {
+        saveNotice_ = "Your progress cannot be saved (" + failure + "). You can play on, but what you win now will not be kept.";
+    });
     if (storeOpened) storeOpened(*store_);
     if (options.startLevel > 0 && !StartAtLevel(options.startLevel, save->directory ? save->directory->Path() : "the browser's storage")) return false;
     engine::Prefs::Use(store_.get());
@@ -68,6 +73,14 @@ bool GameSession::StartAtLevel(int level, const std::filesystem::path& folder) {
                     " already holds one");
     if (!store_->SetInt(Duvevidi::RunConfig::kLevelKey, level)) return Fail("the start level cannot be stored in " + folder.string());
     return true;
+}
+
+std::optional<std::string> GameSession::TakeSaveNotice() { return std::exchange(saveNotice_, std::nullopt); }
+
+std::string GameSession::SaveFailureSummary() const {
+    if (!store_ || store_->FailedWrites() == 0) return {};
+    return std::to_string(store_->FailedWrites()) + " writes to the save failed, the first: " + store_->FirstFailure() +
+           "; the progress they held is lost";
 }
 
 bool GameSession::Frame(float realDeltaTime) { return engine::Application::RunFrame(*scene_, realDeltaTime); }

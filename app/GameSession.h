@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "engine/persistence/FolderLock.h"
 #include "engine/persistence/SettingsStore.h"
 #include "engine/scene/Scene.h"
 
@@ -27,6 +28,13 @@ public:
     engine::SettingsStore& store() { return *store_; }
     // Why Start failed.
     const std::string& failure() const { return failure_; }
+    // Once a write to the save has failed: the message for the player, handed out once, for the
+    // front end to show before play goes on without saving. Losing progress silently is worse
+    // than the interruption, so this is the one failure the player is told of.
+    std::optional<std::string> TakeSaveNotice();
+    // Empty while every write to the save succeeded; otherwise how many failed and what the
+    // first one said (a headless run prints it and exits non-zero).
+    std::string SaveFailureSummary() const;
 
 private:
     bool Fail(std::string message);
@@ -34,6 +42,8 @@ private:
 
     std::optional<std::filesystem::path> ownFolder_;  // made for this session, removed with it
     std::string failure_;
+    std::optional<std::string> saveNotice_;
+    std::optional<engine::FolderLock> folderLock_;  // outlives the store, so it is let go last
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Scene> scene_;
 };

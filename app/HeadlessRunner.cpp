@@ -77,12 +77,17 @@ int RunHeadless(const AppOptions& given) {
         engine::Log::Error("the recording '", options.record, "' cannot be written");
         return 1;
     }
+    if (!trace.Finish()) return 1;
 
     // The summary goes beside the trace, never into it.
     std::FILE* out = options.trace == "-" ? stderr : stdout;
     std::fprintf(out, "headless run: %d frames of %.4f s, %zu root objects, game time %.2f s\n", frames,
                  static_cast<double>(options.frameTime), session.scene().GetRootGameObjects().size(),
                  session.scene().time().timeExact);
+    if (const std::string lost = session.SaveFailureSummary(); !lost.empty()) {
+        engine::Log::Error(lost);
+        return 1;
+    }
     return 0;
 }
 

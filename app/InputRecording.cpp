@@ -70,7 +70,8 @@ bool InputRecording::Save(const std::filesystem::path& file) const {
         if (auto chosen = adverts.find(frame); chosen != adverts.end()) line["advert"] = NameOf(chosen->second);
         out << line.dump() << '\n';
     }
-    return static_cast<bool>(out);
+    out.close();  // the buffered tail is written here, and may not fit (a full disk)
+    return !out.fail();
 }
 
 std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& file, std::string& error) {

@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/persistence/DataDirectory.h"
+#include "engine/persistence/FolderLock.h"
 #include "engine/persistence/SettingsStore.h"
 
 namespace app {
@@ -13,6 +14,7 @@ namespace app {
 struct PlayerSave {
     std::unique_ptr<engine::SettingsStore> store;
     std::optional<engine::DataDirectory> directory;
+    std::optional<engine::FolderLock> lock;  // held while the game plays on the save
 };
 
 // Opens the save; nothing (with the reason logged) when it cannot be had. Each front end's build

@@ -1,5 +1,7 @@
 #include "app/TraceOutput.h"
 
+#include <cerrno>
+#include <cstring>
 #include <variant>
 
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@ TraceOutput::~TraceOutput() {
 }
 
 bool TraceOutput::Open(const std::string& target) {
+    target_ = target;
     if (target == "-") {
         file_ = stdout;
     } else {
@@ -33,6 +36,14 @@ bool TraceOutput::Open(const std::string& target) {
         std::fputc('\n', f);
     });
     return true;
+}
+
+bool TraceOutput::Finish() {
+    if (!file_) return true;
+    errno = 0;
+    if (std::fflush(file_) == 0 && !std::ferror(file_)) return true;
+    engine::Log::Error("the trace '", target_, "' could not be written whole: ", std::strerror(errno ? errno : EIO));
+    return false;
 }
 
 void TraceOutput::Open(engine::EventTrace::Sink sink) {

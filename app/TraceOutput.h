@@ -31,12 +31,16 @@ public:
     // Warnings that name `folder` name `label` instead.
     void HideFolder(const std::filesystem::path& folder, std::string label);
     void TraceStore(engine::SettingsStore& store);
+    // Flushes what was traced; false (logged, naming the file and why) when any of it could not
+    // be written, as on a full disk: a trace that lost lines is no trace of the run.
+    bool Finish();
 
 private:
     std::string Masked(std::string text) const;
 
     bool opened_ = false;
     engine::Log::Sink previousLog_;  // where the log went before; it still gets every line
+    std::string target_;
     std::FILE* file_ = nullptr;
     bool ownsFile_ = false;
     std::vector<std::pair<std::string, std::string>> hidden_;  // folder text, label

@@ -51,6 +51,11 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
         error = "the recording '" + options.record + "' cannot be written";
         return std::nullopt;
     }
+    if (!trace.Finish()) {
+        error = "the trace '" + options.trace + "' could not be written whole";
+        return std::nullopt;
+    }
+    error = session.SaveFailureSummary();
     return bot.outcomes();
 }
 
@@ -105,6 +110,7 @@ int RunAutoplay(const AppOptions& given) {
     // The summary goes beside the trace, never into it.
     std::FILE* out = options.trace == "-" ? stderr : stdout;
     for (const LevelOutcome& o : *outcomes) std::fprintf(out, "%s\n", SummaryLine(o).c_str());
+    if (!error.empty()) return Refuse(error);
     return scratch ? ShotOfTheRun(options, options.record, *scratch) : 0;
 }
 

@@ -68,11 +68,18 @@ public:
             if (bot_) ReportBot();
             if (framesLeft_ > 0 && --framesLeft_ == 0) running_ = false;
             SDL_GL_SwapWindow(window_.get());
+            if (auto notice = session_.TakeSaveNotice()) ShowSaveNotice(*notice);
             clock_.WaitForNextFrame();
         }
     }
 
 private:
+    // Waits for the player to read it; the time spent reading is not played.
+    void ShowSaveNotice(const std::string& notice) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Progress cannot be saved", notice.c_str(), window_.get());
+        clock_.Resume();
+    }
+
     // The game's target frame rate, or the display's usual 60.
     static int TargetRate() {
         const int fps = engine::Application::targetFrameRate();

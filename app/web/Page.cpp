@@ -20,6 +20,14 @@ EM_JS(void, duvevidi_show_status, (const char* message), {
     status.hidden = false;
 });
 
+EM_JS(void, duvevidi_show_notice, (const char* message, int milliseconds), {
+    const status = document.getElementById("status");
+    if (!status) return;
+    status.textContent = UTF8ToString(message);
+    status.hidden = false;
+    setTimeout(() => { status.hidden = true; }, milliseconds);
+});
+
 EM_JS(void, duvevidi_trace, (const char* line), {
     (window.duvevidiTrace = window.duvevidiTrace || []).push(JSON.parse(UTF8ToString(line)));
 });
@@ -51,6 +59,7 @@ namespace app {
 
 void MarkFirstFrame() { duvevidi_mark_first_frame(); }
 void ShowStatus(const std::string& message) { duvevidi_show_status(message.c_str()); }
+void ShowNotice(const std::string& message) { duvevidi_show_notice(message.c_str(), 10000); }
 
 void TraceToPage() {
     engine::EventTrace::SetSink([](const std::string& line) { duvevidi_trace(line.c_str()); });

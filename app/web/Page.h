@@ -9,6 +9,8 @@ namespace app {
 void MarkFirstFrame();
 // Shows a message in the page's status line (the game could not start).
 void ShowStatus(const std::string& message);
+// Shows a message in the status line over the game for some seconds; taps still reach the game.
+void ShowNotice(const std::string& message);
 // The game's event trace (states opened, level results...) goes to window.duvevidiTrace as
 // objects, for page tests and for a look from the developer tools.
 void TraceToPage();

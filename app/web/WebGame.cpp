@@ -73,6 +73,7 @@ void WebGame::Frame() {
         drawn = session_.Frame(steps.step);
     }
     ReportFrameCost(emscripten_get_now() - started);
+    if (auto notice = session_.TakeSaveNotice()) ShowNotice(*notice);
     if (drawn && !firstFrameMarked_ && renderer_->framesDrawn() > 0) {
         firstFrameMarked_ = true;
         MarkFirstFrame();

@@ -34,7 +34,7 @@ bool SettingsStore::SetString(std::string_view key, std::string_view value) { re
 
 bool SettingsStore::HasKey(std::string_view key) const { return Find(key).has_value(); }
 
-bool SettingsStore::DeleteKey(std::string_view key) { return Erase(key); }
+bool SettingsStore::DeleteKey(std::string_view key) { return Counted(Erase(key), "delete", key); }
 
 std::vector<std::string> SettingsStore::Keys() const {
     auto keys = AllKeys();
@@ -44,7 +44,17 @@ std::vector<std::string> SettingsStore::Keys() const {
 
 bool SettingsStore::Write(std::string_view key, SettingValue value) {
     if (observer_) observer_(key, value);
-    return Store(key, value);
+    return Counted(Store(key, value), "write", key);
+}
+
+// A store that fails once (a full disk, a read-only file, a browser's quota) mostly fails on
+// every write after, so only the first is reported.
+bool SettingsStore::Counted(bool written, std::string_view action, std::string_view key) {
+    if (written || failedWrites_++ > 0) return written;
+    firstFailure_ = std::string("cannot ") + std::string(action) + " \"" + std::string(key) + "\": " + LastWriteError();
+    Log::Error("settings: ", firstFailure_, "; progress is not saved from now on");
+    if (failureObserver_) failureObserver_(firstFailure_);
+    return false;
 }
 
 }  // namespace engine

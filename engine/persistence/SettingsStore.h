@@ -19,12 +19,16 @@ public:
     // runner traces it). Before, not after: a trace that outlives a killed process then names
     // every value that can be on disk; a write that fails is logged as an error after its line.
     using WriteObserver = std::function<void(std::string_view key, const SettingValue& value)>;
+    // Told once, of the first write or delete that fails, with what failed: from then on the
+    // player's progress is not being kept, which the front end says on screen.
+    using FailureObserver = std::function<void(const std::string& failure)>;
 
     virtual ~SettingsStore() = default;
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
-    // False when the value could not be written (the reason is logged).
+    // False when the value could not be written. The first failure is logged as an error and
+    // told to the failure observer; later ones are only counted.
     bool SetInt(std::string_view key, int value);
     bool SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
@@ -34,17 +38,27 @@ public:
     std::vector<std::string> Keys() const;
 
     void SetWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
+    void SetFailureObserver(FailureObserver observer) { failureObserver_ = std::move(observer); }
+    // Writes and deletes that failed so far, and what the first one said (empty when none).
+    int FailedWrites() const { return failedWrites_; }
+    const std::string& FirstFailure() const { return firstFailure_; }
 
 protected:
     virtual std::optional<SettingValue> Find(std::string_view key) const = 0;
     virtual bool Store(std::string_view key, const SettingValue& value) = 0;
     virtual bool Erase(std::string_view key) = 0;
     virtual std::vector<std::string> AllKeys() const = 0;
+    // Why the last Store or Erase failed, in words that name the store.
+    virtual std::string LastWriteError() const { return "the store refused it"; }
 
 private:
     bool Write(std::string_view key, SettingValue value);
+    bool Counted(bool written, std::string_view action, std::string_view key);
 
     WriteObserver observer_;
+    FailureObserver failureObserver_;
+    int failedWrites_ = 0;
+    std::string firstFailure_;
 };
 
 }  // namespace engine

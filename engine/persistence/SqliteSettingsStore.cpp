@@ -60,11 +60,14 @@ bool SqliteSettingsStore::PrepareAll() {
     return keys_ != nullptr;
 }
 
-bool SqliteSettingsStore::Finish(sqlite3_stmt* statement, std::string_view action, std::string_view key) const {
+bool SqliteSettingsStore::Finish(sqlite3_stmt* statement) {
     if (sqlite3_step(statement) == SQLITE_DONE) return true;
-    Log::Error("settings: cannot ", action, " \"", key, "\" in ", file_.string(), ": ", sqlite3_errmsg(db_.get()));
+    lastWriteError_ = file_.string() + ": " + sqlite3_errmsg(db_.get()) + " (SQLite code " +
+                      std::to_string(sqlite3_extended_errcode(db_.get())) + ")";
     return false;
 }
+
+std::string SqliteSettingsStore::LastWriteError() const { return lastWriteError_; }
 
 std::optional<SettingValue> SqliteSettingsStore::Find(std::string_view key) const {
     sqlite3_stmt* statement = select_.get();
@@ -94,14 +97,14 @@ bool SqliteSettingsStore::Store(std::string_view key, const SettingValue& value)
         BindText(statement, 2, "string");
         BindText(statement, 3, std::get<std::string>(value));
     }
-    return Finish(statement, "write", key);
+    return Finish(statement);
 }
 
 bool SqliteSettingsStore::Erase(std::string_view key) {
     sqlite3_stmt* statement = delete_.get();
     const StatementReset reset(statement);
     BindText(statement, 1, key);
-    return Finish(statement, "delete", key);
+    return Finish(statement);
 }
 
 std::vector<std::string> SqliteSettingsStore::AllKeys() const {

@@ -25,15 +25,17 @@ protected:
     bool Store(std::string_view key, const SettingValue& value) override;
     bool Erase(std::string_view key) override;
     std::vector<std::string> AllKeys() const override;
+    std::string LastWriteError() const override;
 
 private:
     SqliteSettingsStore(std::filesystem::path file, SqliteConnection db);
     bool PrepareAll();
-    bool Finish(sqlite3_stmt* statement, std::string_view action, std::string_view key) const;
+    bool Finish(sqlite3_stmt* statement);
 
     std::filesystem::path file_;
     SqliteConnection db_;
     SqliteStatement select_, upsert_, delete_, keys_;
+    std::string lastWriteError_;
 };
 
 }  // namespace engine

@@ -34,17 +34,11 @@ std::optional<SettingValue> TextSettingsStore::Find(std::string_view key) const 
     return value;
 }
 
-bool TextSettingsStore::Store(std::string_view key, const SettingValue& value) {
-    if (WriteText(Full(key), EncodeSetting(value))) return true;
-    Log::Error("settings: cannot write \"", key, "\" to the browser's storage (full or turned off)");
-    return false;
-}
+bool TextSettingsStore::Store(std::string_view key, const SettingValue& value) { return WriteText(Full(key), EncodeSetting(value)); }
 
-bool TextSettingsStore::Erase(std::string_view key) {
-    if (RemoveText(Full(key))) return true;
-    Log::Error("settings: cannot delete \"", key, "\" from the browser's storage");
-    return false;
-}
+bool TextSettingsStore::Erase(std::string_view key) { return RemoveText(Full(key)); }
+
+std::string TextSettingsStore::LastWriteError() const { return "the browser's storage is full or turned off"; }
 
 std::vector<std::string> TextSettingsStore::AllKeys() const {
     std::vector<std::string> keys;

@@ -30,6 +30,7 @@ protected:
     std::optional<SettingValue> Find(std::string_view key) const override;
     bool Store(std::string_view key, const SettingValue& value) override;
     bool Erase(std::string_view key) override;
+    std::string LastWriteError() const override;
     std::vector<std::string> AllKeys() const override;
 
 private:

@@ -58,12 +58,19 @@ TEST(TextSettingsStore, AFullStorageFailsTheWriteAndKeepsTheOldValue) {
     ASSERT_TRUE(store.SetInt("coins", 5));
     int observed = 0;
     store.SetWriteObserver([&](std::string_view, const SettingValue&) { ++observed; });
+    std::vector<std::string> told;
+    store.SetFailureObserver([&](const std::string& failure) { told.push_back(failure); });
     store.full = true;
     LogCapture log;
     EXPECT_FALSE(store.SetInt("coins", 6));
-    EXPECT_EQ(log.Count(LogLevel::Error, "cannot write \"coins\""), 1);
+    EXPECT_FALSE(store.SetString("PlayerData", "{}"));
     EXPECT_EQ(store.GetInt("coins"), 5);
-    EXPECT_EQ(observed, 1);  // the observer sees each write before it is made, failed ones too
+    EXPECT_EQ(observed, 2);  // the observer sees each write before it is made, failed ones too
+    // Said once, clearly, however many writes fail after.
+    EXPECT_EQ(log.Count(LogLevel::Error, "cannot write \"coins\": the browser's storage is full"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(told, std::vector<std::string>{store.FirstFailure()});
+    EXPECT_EQ(store.FailedWrites(), 2);
 }
 
 }  // namespace
