@@ -1,5 +1,6 @@
 // The game manager's part in a run: the runner manager's events, the coins a level pays and the
 // analytics of a level's end.
+#include "engine/core/SaturatingMath.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
 #include "game/core/LevelRewards.h"
@@ -108,6 +109,6 @@ void GameManager::LevelFinished(BattleRestult battle, RunnerRestult run, LevelDa
     anlytics->OnLevelFinish();
 }
 
-void GameManager::AddCoins(int coins) { Player()->coins += coins; }
+void GameManager::AddCoins(int coins) { Player()->coins = engine::SaturatingAdd(Player()->coins, coins); }
 
 }  // namespace Duvevidi

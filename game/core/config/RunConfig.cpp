@@ -1,5 +1,6 @@
 #include "game/core/config/RunConfig.h"
 
+#include "engine/core/SaturatingMath.h"
 #include "engine/persistence/Prefs.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -35,7 +36,8 @@ void RunConfig::Reflect(engine::Reflector& r) {
 int RunConfig::GetLevel(bool add) const {
     int level = engine::Prefs::GetInt(kLevelKey, 1);
     if (!add) return level;
-    level = level + 1 > lastLineralLevel ? 1 : level + 1;
+    const int next = engine::SaturatingAdd(level, 1);
+    level = next > lastLineralLevel ? 1 : next;
     engine::Prefs::SetInt(kLevelKey, level);
     return level;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingMath.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/ZorvoBattleManager.h"
 #include "game/player/IPlayerManager.h"
@@ -67,7 +68,7 @@ void SimpleRunnerManager::EndPath(IPlayerManager* /*player*/) {
     runnerResults.runValue01 = 1;
     RaiseResultChanged();
     RemoveRunnerSubscriptions();
-    GetPassedLevelsCount(GetPassedLevelsCount() + 1);
+    GetPassedLevelsCount(engine::SaturatingAdd(GetPassedLevelsCount(), 1));
     runnerResults.level = GetPassedLevelsCount();
     playerManager->StopRun(arenaManager.get(), runnerResults);
     RaiseFinalResult();

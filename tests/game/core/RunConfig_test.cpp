@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/persistence/MemorySettingsStore.h"
 #include "engine/persistence/Prefs.h"
 #include "game/core/LevelRewards.h"
@@ -32,6 +34,8 @@ TEST_F(RunConfigTest, NextAdvancesStoresAndWrapsAfterTheLastLevel) {
     prefs.SetInt("GetLevel", 20);
     EXPECT_EQ(config.GetLevel(true), 1);
     EXPECT_EQ(prefs.GetInt("GetLevel"), 1);
+    prefs.SetInt("GetLevel", INT_MAX);  // a save edited to the top: the next is past the last, not INT_MIN
+    EXPECT_EQ(config.GetLevel(true), 1);
 }
 
 TEST_F(RunConfigTest, WithoutALastLevelNextAlwaysGivesOne) {
