@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/ParsedFiles.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/FieldOps.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -96,7 +97,7 @@ void AssetLoader::Build(const nlohmann::json& j) {
 
 Object* AssetLoader::BuildConfigAsset(const nlohmann::json& j) {
     if (!j["type"].is_string()) {
-        Fail("expected the asset type as a string, got " + j["type"].dump());
+        Fail("expected the asset type as a string, got " + JsonPreview(j["type"]));
         return nullptr;
     }
     const std::string typeName = j["type"].get<std::string>();
@@ -145,7 +146,7 @@ void AssetLoader::LoadFields(Object& object, const nlohmann::json& j, std::initi
 
 GameObject* AssetLoader::BuildObject(const nlohmann::json& j, Transform* parent) {
     if (!j.is_object()) {
-        Fail("expected an object, got " + j.dump().substr(0, 40));
+        Fail("expected an object, got " + JsonPreview(j));
         return nullptr;
     }
     std::string id = j.contains("id") && j["id"].is_string() ? j["id"].get<std::string>() : "";
@@ -167,7 +168,7 @@ GameObject* AssetLoader::BuildObject(const nlohmann::json& j, Transform* parent)
 GameObject* AssetLoader::BuildInstance(const nlohmann::json& j, Transform* parent, const std::string& id) {
     LoadScope scope(*this, "prefab");
     if (!j["prefab"].is_string()) {
-        Fail("expected a template path, got " + j["prefab"].dump());
+        Fail("expected a template path, got " + JsonPreview(j["prefab"]));
         return nullptr;
     }
     const std::string path = j["prefab"].get<std::string>();
@@ -194,7 +195,7 @@ void AssetLoader::ApplyOverrides(const nlohmann::json& overrides, const std::str
                                  const std::unordered_map<std::string, Object*>& innerIds) {
     LoadScope scope(*this, "overrides");
     if (!overrides.is_object()) {
-        Fail("expected an object of local id → fields, got " + overrides.dump().substr(0, 40));
+        Fail("expected an object of local id → fields, got " + JsonPreview(overrides));
         return;
     }
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {

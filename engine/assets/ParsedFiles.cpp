@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/JsonLimits.h"
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,10 @@ std::shared_ptr<const nlohmann::json> Parse(const std::filesystem::path& file, s
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (NestsDeeperThan(text.view())) {
+        error = "not a valid asset: nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
+        return nullptr;
+    }
     try {
         return std::make_shared<const nlohmann::json>(nlohmann::json::parse(text.str()));
     } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers beyond a double

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonLimits.h"
+
 namespace engine {
 namespace {
 
@@ -70,7 +72,7 @@ float EvaluateSegment(const Keyframe& k0, const Keyframe& k1, float t) {
 
 constexpr const char* kModeNames[] = {"none", "in", "out", "both"};
 
-std::string Describe(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string Describe(const json& value) { return JsonPreview(value); }
 
 json TangentToJson(float tangent) {
     if (std::isinf(tangent)) return tangent > 0 ? "inf" : "-inf";
@@ -216,6 +218,7 @@ CurveJsonResult AnimationCurve::FromJson(const json& source) {
 }
 
 CurveJsonResult AnimationCurve::FromJsonText(std::string_view text) {
+    if (NestsDeeperThan(text)) return {false, "curve: text nests deeper than " + std::to_string(kMaxJsonNesting) + " levels", {}};
     try {
         return FromJson(json::parse(text.begin(), text.end()));
     } catch (const json::exception& e) {

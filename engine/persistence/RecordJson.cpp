@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/FloatText.h"
+#include "engine/core/JsonLimits.h"
 
 namespace engine::record_json {
 namespace {
@@ -68,13 +69,17 @@ bool ReadScalar(const Json& value, std::string& out, const std::string& where, s
 
 void Fail(std::string& error, const std::string& where, const char* expected, const Json& got) {
     const std::string subject = where.empty() ? "record" : "member \"" + where + "\"";
-    error = subject + ": expected " + expected + ", got " + Dump(got);
+    error = subject + ": expected " + expected + ", got " + JsonPreview(got);
 }
 
 // Strings that are not valid UTF-8 are written with replacement characters instead of throwing.
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 bool Parse(std::string_view text, Json& out, std::string& error) {
+    if (NestsDeeperThan(text)) {
+        error = "record: nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
+        return false;
+    }
     try {
         out = Json::parse(text.begin(), text.end());
         return true;

@@ -62,11 +62,12 @@ TEST(Prefab, BadFilesReportFileAndField) {
     assets.Write("Bad/Ref", R"({"components": [{"type": "TestHolder", "inside": {"ref": "nope"}}]})");
     assets.Write("Bad/Json", R"({"components": [)");
     assets.Write("Bad/Number", R"({"position": [1e399, 0, 0]})");
+    assets.Write("Bad/Deep", R"({"components": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
     struct Case { const char* path; const char* fragment; };
     for (Case c : {Case{"Bad/Type", "count: expected an integer"}, Case{"Bad/Unknown", "unknown component type 'NoSuchThing'"},
                    Case{"Bad/Ref", "no object with the id 'nope'"}, Case{"Bad/Json", "not valid JSON"},
                    Case{"Bad/Number", "number overflow parsing '1e399'"},
-                   Case{"Bad/Missing", "missing"}}) {
+                   Case{"Bad/Deep", "nested deeper than 256 levels"}, Case{"Bad/Missing", "missing"}}) {
         LogCapture log;
         EXPECT_EQ(Resources::Load(c.path), nullptr) << c.path;
         EXPECT_TRUE(log.Contains(std::string("assets/") + c.path + ".json")) << c.path;

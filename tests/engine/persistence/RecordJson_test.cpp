@@ -115,9 +115,12 @@ TEST(RecordJson, AbsentMembersAreZeroAndUnknownOnesIgnored) {
 
 TEST(RecordJson, BadTextFailsNamingTheMemberAndLeavesTheRecord) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
+    std::string longArray = "[";
+    for (int i = 0; i < 10000; ++i) longArray += "1,";
+    longArray += "1]";
     const Case cases[] = {
         {R"({"coins":"12"})", R"(member "coins": expected an int, got "12")"},
         {R"({"coins":1.5})", R"(member "coins": expected an int, got 1.5)"},
@@ -132,15 +135,19 @@ TEST(RecordJson, BadTextFailsNamingTheMemberAndLeavesTheRecord) {
         {R"([1,2])", "record: expected an object, got [1,2]"},
         {R"({"coins":5)", "record: not JSON: "},
         {"", "record: not JSON: "},
+        // Never a stack overflow, and never a message holding the whole value.
+        {R"({"coins":)" + std::string(100000, '[') + std::string(100000, ']') + "}", "record: nested deeper than 256 levels"},
+        {R"({"name":)" + longArray + "}", R"(member "name": expected a string, got [1,1,1,)"},
     };
     for (const Case& c : cases) {
         Profile profile;
         profile.coins = 42;
         const auto result = RecordJson::Read(c.text, profile);
-        EXPECT_FALSE(result) << c.text;
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.text << " gave: " << result.error;
-        EXPECT_EQ(profile.coins, 42) << c.text;
-        EXPECT_EQ(profile.items, (std::vector<int>{1, 2})) << c.text;
+        EXPECT_FALSE(result) << c.text.substr(0, 80);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.text.substr(0, 80) << " gave: " << result.error;
+        EXPECT_LT(result.error.size(), 300u) << c.text.substr(0, 80);
+        EXPECT_EQ(profile.coins, 42) << c.text.substr(0, 80);
+        EXPECT_EQ(profile.items, (std::vector<int>{1, 2})) << c.text.substr(0, 80);
     }
 }
 
