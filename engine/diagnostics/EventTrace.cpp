@@ -1,5 +1,7 @@
 #include "engine/diagnostics/EventTrace.h"
 
+#include "engine/core/Log.h"
+#include "engine/diagnostics/JsonOutput.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -24,7 +26,11 @@ void EventTrace::Write(std::string_view kind, const nlohmann::ordered_json& fiel
     line["time"] = static_cast<double>(static_cast<long long>(t * 1e6 + (t >= 0 ? 0.5 : -0.5))) / 1e6;
     line["kind"] = kind;
     for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-    sink(line.dump());
+    bool replaced = false;
+    sink(JsonForOutput(line, replaced));
+    if (replaced)
+        Log::Warning("trace: a \"", kind, "\" line held text that is not UTF-8; the trace shows U+FFFD for its bad bytes, ",
+                     "the stored value is unchanged");
 }
 
 }  // namespace engine

@@ -99,5 +99,22 @@ TEST(SaveTrouble, ATraceOrRecordingThatCannotBeWrittenFailsTheRun) {
     }
 }
 
+// A byte flipped in a stored text (the user id) once stopped every start: the trace and the
+// analytics journals wrote it as strict JSON. The stored text stays as it is; only the output has
+// U+FFFD for the bad byte, with a warning.
+TEST(SaveTrouble, AStoredTextThatIsNotUtf8NeverStopsTheGame) {
+    TempFolder folder;
+    const std::string flipped = "0123\xff" "567";
+    ASSERT_TRUE(engine::SqliteSettingsStore::Open(folder.Path())->SetString("UserID", flipped));
+    AppOptions options = Headless(folder.Path());
+    options.frames = 120;
+    options.trace = (folder.Path() / "trace.jsonl").string();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHeadless(options), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(engine::testing::ReadFile(options.trace).find("not UTF-8"), std::string::npos);
+    EXPECT_EQ(engine::SqliteSettingsStore::Open(folder.Path())->GetString("UserID"), flipped);
+}
+
 }  // namespace
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // Where the local analytics services keep what they receive: one JSON object per line in
-// analytics/<file> of the player's data folder, readable by the player's account only.
+// analytics/<file> of the player's data folder, readable by the player's account only. A journal
+// past 512 KiB is renamed <file>.1 and a new one begun, so each keeps about its last 1 MiB.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ public:
 private:
     std::string fileName_;
     bool warned_ = false;
+    bool warnedText_ = false;
 };
 
 }  // namespace Plenko::Analytics
