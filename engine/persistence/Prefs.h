@@ -26,6 +26,7 @@ public:
     static bool SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
     static bool SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static std::optional<SettingValue> Get(std::string_view key) { return Store().Get(key); }
     static bool DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
 };
 

@@ -32,6 +32,8 @@ public:
     bool SetInt(std::string_view key, int value);
     bool SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // The value as stored, of whichever type, without a warning; nothing when absent.
+    std::optional<SettingValue> Get(std::string_view key) const { return Find(key); }
     // Deleting an absent key succeeds; false only when the store could not be changed.
     bool DeleteKey(std::string_view key);
     // Every key, sorted.

@@ -14,6 +14,11 @@ void StoredRecords::WarnUnreadable(std::string_view key, const std::string& erro
     engine::Log::Warning("saved data \"", key, "\" cannot be read (", error, "); using the default until it is saved again");
 }
 
+std::string StoredRecords::TextOf(const engine::SettingValue& stored) {
+    if (const int* number = std::get_if<int>(&stored)) return std::to_string(*number);
+    return std::get<std::string>(stored);
+}
+
 void StoredRecords::KeepAside(std::string_view key, const std::string& text) {
     const std::string name = std::string(key) + "-" + engine::UtcTimestamp() + ".txt";
     const auto& directory = engine::Prefs::Directory();

@@ -18,23 +18,27 @@ public:
     // Sets `record` from the text under `key`; false, leaving it untouched, when the key is
     // absent or its text is unreadable.
     template <class R> static bool Read(std::string_view key, R& record) {
-        if (!engine::Prefs::HasKey(key)) return false;
-        const std::string text = engine::Prefs::GetString(key);
-        const engine::RecordReadResult result = engine::RecordJson::Read(text, record);
+        const auto stored = engine::Prefs::Get(key);
+        if (!stored) return false;
+        const std::string* text = std::get_if<std::string>(&*stored);
+        const engine::RecordReadResult result =
+            text ? engine::RecordJson::Read(*text, record) : engine::RecordReadResult{false, "it holds an int, not a record's text"};
         if (!result) WarnUnreadable(key, result.error);
         return result.success;
     }
 
     template <class R> static void Write(std::string_view key, const R& record) {
-        if (engine::Prefs::HasKey(key)) {
-            const std::string old = engine::Prefs::GetString(key);
+        if (const auto stored = engine::Prefs::Get(key)) {
+            const std::string old = TextOf(*stored);
             R scratch;
-            if (!engine::RecordJson::Read(old, scratch)) KeepAside(key, old);
+            if (!std::holds_alternative<std::string>(*stored) || !engine::RecordJson::Read(old, scratch)) KeepAside(key, old);
         }
         engine::Prefs::SetString(key, engine::RecordJson::Write(record));
     }
 
 private:
+    // What is kept aside: the text, or an int stored in its place as its digits.
+    static std::string TextOf(const engine::SettingValue& stored);
     static void WarnUnreadable(std::string_view key, const std::string& error);
     static void KeepAside(std::string_view key, const std::string& text);
 };

@@ -118,6 +118,7 @@ TEST_F(SimpleDataManagerTest, MissingMembersReadAsZeroAndUnknownOnesAreIgnored) 
 struct UnreadableCase {
     const char* key;
     const char* text;
+    bool asInt = false;  // stored as the int the text spells, in the record's place
 };
 
 class UnreadableRecordTest : public SimpleDataManagerTest, public ::testing::WithParamInterface<UnreadableCase> {
@@ -150,7 +151,8 @@ TEST_P(UnreadableRecordTest, LoadsAsDefaultWarnsAndKeepsTheTextAsideBeforeTheNex
     const UnreadableCase c = GetParam();
     const std::string others[] = {"PlayerData", "StoreData", "TutorialState", "SettingsKey"};
     for (const std::string& key : others) save.store.SetString(key, R"({"groupIndex":1,"coins":9})");
-    save.store.SetString(c.key, c.text);
+    if (c.asInt) save.store.SetInt(c.key, std::stoi(c.text));
+    else save.store.SetString(c.key, c.text);
     save.store.SetInt("GetLevel", 7);
     save.store.SetString("UserID", "01234567");
 
@@ -184,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"StoreData", R"({"colors":[1,2.5]})"},
                       UnreadableCase{"TutorialState", "[0,1]"}, UnreadableCase{"TutorialState", ""},
                       UnreadableCase{"SettingsKey", R"({"soundIsOn":1})"},
-                      UnreadableCase{"SettingsKey", R"({"musicIsOn":false)"}));
+                      UnreadableCase{"SettingsKey", R"({"musicIsOn":false)"}, UnreadableCase{"PlayerData", "1528", true}));
 
 TEST_F(SimpleDataManagerTest, WithoutADataFolderTheUnreadableTextGoesToTheLog) {
     engine::Prefs::UseDirectory(std::nullopt);
