@@ -1,12 +1,14 @@
 // Arbitrary text as every record the game stores. Reading never crashes, and a text that reads
 // as a record writes back as one that reads to the very same record; the game's own path (the
-// data manager over a settings store holding the text under each key) must cope as well.
+// data manager over a settings store holding the text under each key, and the trace of it) must
+// cope as well. scripts/fuzz allows inputs far past the nesting limit.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/diagnostics/EventTrace.h"
 #include "engine/persistence/MemorySettingsStore.h"
 #include "engine/persistence/Prefs.h"
 #include "engine/persistence/RecordJson.h"
@@ -41,7 +43,7 @@ void LoadAsSaved(const std::string& text) {
     engine::MemorySettingsStore store;
     for (const char* key : {SimpleDataManager::PlayerDataKey, SimpleDataManager::StoreDataKey,
                             SimpleDataManager::TutorialStateKey, SimpleDataManager::SettingsKey,
-                            UserIdentity::UserCreatedKey})
+                            UserIdentity::UserIdKey, UserIdentity::UserCreatedKey})
         store.SetString(key, text);
     engine::Prefs::Use(&store);
     SimpleDataManager& data = DataManager();
@@ -50,6 +52,8 @@ void LoadAsSaved(const std::string& text) {
     data.GetTutorialState();
     data.GetSettingsData();
     UserIdentity::GetUserCreated();
+    // Stored text of any bytes reaches the trace as the game traces it (not UTF-8, say).
+    engine::EventTrace::Write("store", {{"key", UserIdentity::UserIdKey}, {"value", UserIdentity::GetUserId()}});
     engine::Prefs::Use(nullptr);
 }
 
@@ -57,6 +61,7 @@ void LoadAsSaved(const std::string& text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    engine::EventTrace::SetSink([](const std::string&) {});
     return 0;
 }
 

@@ -44,9 +44,9 @@ public:
         Record(key, record);
     }
 
-    void Int(const std::string& key) {
+    int Int(const std::string& key) {
         // A value of another type reads as the default with a warning, which the log sink reports.
-        store_.GetInt(key);
+        return store_.GetInt(key);
     }
 
     void UserId(const std::string& key) {
@@ -73,7 +73,7 @@ void CheckNothingKeptAside(const fs::path& folder, SaveCheck& check) {
 }
 
 Json CheckStore(engine::SettingsStore& store, SaveCheck& check) {
-    Json coins = nullptr;
+    Json coins = nullptr, level = nullptr;
     Json keys = Json::array();
     for (const std::string& key : store.Keys()) {
         keys.push_back(key);
@@ -87,11 +87,11 @@ Json CheckStore(engine::SettingsStore& store, SaveCheck& check) {
         else if (key == SimpleDataManager::SettingsKey) check.Record<Duvevidi::SettingsData>(key);
         else if (key == UserIdentity::UserCreatedKey) check.Record<Duvevidi::TimeSpanData>(key);
         else if (key == UserIdentity::UserIdKey) check.UserId(key);
-        else if (key == Duvevidi::RunConfig::kLevelKey || key == Duvevidi::Runner::IRunnerManager::kPassedLevelsCountKey)
-            check.Int(key);
+        else if (key == Duvevidi::RunConfig::kLevelKey) level = check.Int(key);
+        else if (key == Duvevidi::Runner::IRunnerManager::kPassedLevelsCountKey) check.Int(key);
         else check.Problem("a key the game does not write: " + key);
     }
-    return {{"coins", coins}, {"keys", keys}};
+    return {{"coins", coins}, {"level", level}, {"keys", keys}};
 }
 
 }  // namespace

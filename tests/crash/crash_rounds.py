@@ -4,8 +4,10 @@
 Each round starts the game on the same data folder, lets it run for a random time and kills it
 with SIGKILL. After every kill the save is opened the way the game opens it (save_check) and must
 hold only records in their exact stored form, nothing kept aside as damaged, and a coin balance
-that the round's trace showed being written: the last traced value or the one before it, since a
-trace line is written just before its commit. The next round starts the game again on that save.
+and a level that the round's trace showed being written: the last traced value or the one before
+it, since a trace line is written just before its commit. The next round starts the game again on
+that save. The kill window is twice the time to the first level advance, and the run fails when
+no killed round had advanced a level, since then the level writes were never tested.
 
     crash_rounds.py --game DUVEVIDI --check SAVE_CHECK [--rounds N] [--jobs J] [--seed S]
 """
@@ -22,6 +24,7 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 COINS_KEY = "PlayerData"
+LEVEL_KEY = "GetLevel"
 # Warnings about the save itself; other warnings of the game are not this test's business.
 SAVE_WARNINGS = ("settings:", "saved data")
 CALIBRATION_SAVES = 20
@@ -29,10 +32,11 @@ CALIBRATION_LIMIT_S = 120.0
 
 
 class Trace:
-    """What a round's trace says about the save: the coin balances written, in order."""
+    """What a round's trace says about the save: the coin balances and levels written, in order."""
 
     def __init__(self, path):
         self.coins = []
+        self.levels = []
         self.problems = []
         try:
             with open(path, "rb") as f:
@@ -54,6 +58,8 @@ class Trace:
     def _read(self, line):
         if line.get("kind") == "store" and line.get("key") == COINS_KEY:
             self.coins.append(json.loads(line["value"])["coins"])
+        elif line.get("kind") == "store" and line.get("key") == LEVEL_KEY:
+            self.levels.append(line["value"])
         elif line.get("kind") == "warning" and line.get("text", "").startswith(SAVE_WARNINGS):
             self.problems.append("the game warned: " + line["text"])
 
@@ -69,31 +75,31 @@ def check_save(args, data_dir):
         report = json.loads(done.stdout)
     except ValueError:
         return None, [f"save_check gave no report (exit {done.returncode}): {done.stderr.strip()}"]
-    return report["coins"], report["problems"]
+    return report, report["problems"]
 
 
-def count_saves(trace):
+def count_saves(trace, key):
     try:
         with open(trace, "rb") as f:
-            return f.read().count(b'"kind":"store","key":"' + COINS_KEY.encode())
+            return f.read().count(b'"kind":"store","key":"' + key.encode())
     except FileNotFoundError:
         return 0
 
 
 def calibrate(args, folder):
-    """Seconds from start until the bot has saved the balance a few times."""
+    """Seconds from start until the bot has saved the balance a few times and advanced a level."""
     data_dir, trace = os.path.join(folder, "calibration"), os.path.join(folder, "calibration.trace")
     game = subprocess.Popen(game_command(args, data_dir, trace, args.seed), stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     start = time.monotonic()
-    while count_saves(trace) < CALIBRATION_SAVES and game.poll() is None:
+    while (count_saves(trace, COINS_KEY) < CALIBRATION_SAVES or count_saves(trace, LEVEL_KEY) < 1) and game.poll() is None:
         if time.monotonic() - start > CALIBRATION_LIMIT_S:
             break
         time.sleep(0.05)
     elapsed = time.monotonic() - start
     game.kill()
     game.wait()
-    saves = count_saves(trace)
+    saves = count_saves(trace, COINS_KEY)
     if saves == 0:
         sys.exit(f"crash test: the game saved no coin balance within {elapsed:.0f} s; is the bot playing?")
     return elapsed
@@ -108,8 +114,8 @@ class Worker:
         self.data_dir = os.path.join(folder, f"save-{index}")
         self.trace = os.path.join(folder, f"round-{index}.trace")
         self.log = os.path.join(folder, f"round-{index}.log")
-        self.coins = None  # what the save held before the round
-        self.killed = self.ended = self.saves = 0
+        self.coins = self.level = None  # what the save held before the round
+        self.killed = self.ended = self.saves = self.advanced = 0
         self.problems = []
 
     def run(self):
@@ -137,13 +143,19 @@ class Worker:
         problems = [] if code in (0, -signal.SIGKILL) else [f"the game exited with {code} (see {self.log})"]
 
         trace = Trace(self.trace)
-        coins, found = check_save(self.args, self.data_dir)
+        report, found = check_save(self.args, self.data_dir)
         problems += trace.problems + found
+        coins, level = report.get("coins"), report.get("level")
         written = [self.coins] + trace.coins
         if coins not in written[-2:]:
             problems.append(f"the save holds {coins} coins; the trace wrote ... {written[-3:]}")
+        levels = [self.level] + trace.levels
+        if level not in levels[-2:]:
+            problems.append(f"the save holds level {level}; the trace wrote ... {levels[-3:]}")
+        if code == -signal.SIGKILL and trace.levels:
+            self.advanced += 1
         self.saves += len(trace.coins)
-        self.coins = coins
+        self.coins, self.level = coins, level
         return problems
 
 
@@ -160,8 +172,8 @@ def main():
     folder = args.keep or tempfile.mkdtemp(prefix="duvevidi-crash-")
     os.makedirs(folder, exist_ok=True)
     started = time.monotonic()
-    # Twice the calibrated span: side-by-side rounds run slower, and kills should also land
-    # well into play, not only around start-up.
+    # Twice the calibrated span: side-by-side rounds run slower, and kills should land well
+    # into play and past level advances, not only around start-up.
     max_delay = 2 * calibrate(args, folder)
     jobs = max(1, min(args.jobs, args.rounds))
     shares = [args.rounds // jobs + (1 if i < args.rounds % jobs else 0) for i in range(jobs)]
@@ -171,9 +183,12 @@ def main():
 
     problems = [p for w in workers for p in w.problems]
     killed, ended = sum(w.killed for w in workers), sum(w.ended for w in workers)
+    advanced = sum(w.advanced for w in workers)
+    if not problems and killed >= 10 and advanced == 0:
+        problems.append("no killed round had advanced a level: the kills never met a level write")
     print(f"crash test: {killed + ended} rounds ({killed} killed, {ended} ended by themselves), "
-          f"{sum(w.saves for w in workers)} coin balances traced, kills within {max_delay:.1f} s of start, "
-          f"{time.monotonic() - started:.0f} s")
+          f"{sum(w.saves for w in workers)} coin balances traced, {advanced} kills after a level advance, "
+          f"kills within {max_delay:.1f} s of start, {time.monotonic() - started:.0f} s")
     for p in problems:
         print("  " + p)
     if problems:
