@@ -86,23 +86,31 @@ def count_saves(trace, key):
         return 0
 
 
-def calibrate(args, folder):
-    """Seconds from start until the bot has saved the balance a few times and advanced a level."""
-    data_dir, trace = os.path.join(folder, "calibration"), os.path.join(folder, "calibration.trace")
-    game = subprocess.Popen(game_command(args, data_dir, trace, args.seed), stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+def calibrate(args, folder, jobs):
+    """Seconds from start until the bot has saved the balance a few times and advanced a level.
+
+    Timed with as many games side by side as the rounds will run, the slowest counting, so the
+    window fits the machine's load."""
+    def reached(trace):
+        return count_saves(trace, COINS_KEY) >= CALIBRATION_SAVES and count_saves(trace, LEVEL_KEY) >= 1
+
+    games, elapsed = [], {}
+    for i in range(jobs):
+        data_dir, trace = os.path.join(folder, f"calibration-{i}"), os.path.join(folder, f"calibration-{i}.trace")
+        games.append((trace, subprocess.Popen(game_command(args, data_dir, trace, args.seed),
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)))
     start = time.monotonic()
-    while (count_saves(trace, COINS_KEY) < CALIBRATION_SAVES or count_saves(trace, LEVEL_KEY) < 1) and game.poll() is None:
-        if time.monotonic() - start > CALIBRATION_LIMIT_S:
-            break
+    while len(elapsed) < len(games) and time.monotonic() - start < CALIBRATION_LIMIT_S:
+        for trace, game in games:
+            if trace not in elapsed and (reached(trace) or game.poll() is not None):
+                elapsed[trace] = time.monotonic() - start
         time.sleep(0.05)
-    elapsed = time.monotonic() - start
-    game.kill()
-    game.wait()
-    saves = count_saves(trace, COINS_KEY)
-    if saves == 0:
-        sys.exit(f"crash test: the game saved no coin balance within {elapsed:.0f} s; is the bot playing?")
-    return elapsed
+    for trace, game in games:
+        game.kill()
+        game.wait()
+    if any(count_saves(trace, COINS_KEY) == 0 for trace, _ in games):
+        sys.exit(f"crash test: a game saved no coin balance within {CALIBRATION_LIMIT_S:.0f} s; is the bot playing?")
+    return max(elapsed.values(), default=time.monotonic() - start)
 
 
 class Worker:
@@ -174,8 +182,8 @@ def main():
     started = time.monotonic()
     # Twice the calibrated span: side-by-side rounds run slower, and kills should land well
     # into play and past level advances, not only around start-up.
-    max_delay = 2 * calibrate(args, folder)
     jobs = max(1, min(args.jobs, args.rounds))
+    max_delay = 2 * calibrate(args, folder, jobs)
     shares = [args.rounds // jobs + (1 if i < args.rounds % jobs else 0) for i in range(jobs)]
     workers = [Worker(args, folder, i, n, max_delay) for i, n in enumerate(shares)]
     with ThreadPoolExecutor(max_workers=jobs) as pool:
