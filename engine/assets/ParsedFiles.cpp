@@ -40,14 +40,15 @@ std::shared_ptr<const nlohmann::json> Parse(const std::filesystem::path& file, s
         error = "the file is missing or cannot be read";
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (NestsDeeperThan(text.view())) {
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();  // the web toolchain's library has no stringstream::view
+    if (NestsDeeperThan(text)) {
         error = "not a valid asset: nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
         return nullptr;
     }
     try {
-        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(text.str()));
+        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers beyond a double
         error = std::string("not valid JSON: ") + e.what();
         return nullptr;
