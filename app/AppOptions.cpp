@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <sstream>
@@ -20,6 +21,44 @@ bool ParseFloat(const std::string& text, float& out) {
     std::istringstream in(text);
     in >> out;
     return in && in.eof();
+}
+
+// "a,b,c" as its parts; an empty part stays.
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == ',') parts.emplace_back();
+        else parts.back() += c;
+    }
+    return parts;
+}
+
+bool ParseSkills(const std::string& text, std::vector<autoplay::Skill>& out) {
+    out.clear();
+    for (const std::string& name : Split(text)) {
+        const auto skill = autoplay::ParseSkill(name);
+        if (!skill) return false;
+        out.push_back(*skill);
+    }
+    return true;
+}
+
+bool ParseCounts(const std::string& text, std::vector<int>& out) {
+    out.clear();
+    for (const std::string& part : Split(text)) {
+        int n = 0;
+        if (!ParseNumber(part, n) || n < 1) return false;
+        out.push_back(n);
+    }
+    return true;
+}
+
+// What no single option can tell: a run plays one skill, a report as many seed counts as skills.
+bool Consistent(const AppOptions& o, std::string& error) {
+    if (o.report.empty() && o.skills.size() > 1) error = "--skill: one skill, or a list with --report";
+    else if (o.reportSeeds.size() > 1 && o.reportSeeds.size() != std::max<std::size_t>(1, o.skills.size()))
+        error = "--seeds: one count, or one for each skill of --skill";
+    return error.empty();
 }
 
 }  // namespace
@@ -46,7 +85,9 @@ std::string UsageText() {
            "  --levels N            autoplay: end screens to play through (default 1)\n"
            "  --level N             headless: start at level N on a fresh save\n"
            "  --report FILE.md      the bot plays every level with several seeds; writes a balance report\n"
-           "  --seeds N             report: seeds per level, from --seed up (default 3)\n"
+           "  --seeds N[,N...]      report: seeds per level, from --seed up (default 3); one count a skill\n"
+           "  --skill NAME[,NAME]   autoplay: novice, casual or expert (default); report: each listed\n"
+           "  --jobs N              report: plays run side by side, each in a process of its own (default 1)\n"
            "  --size WxH            window or offscreen size in pixels (default 540x960)\n"
            "  --safe-area T,B       top and bottom insets in pixels of --size that the UI's controls keep out of\n"
            "  --help                show this text\n";
@@ -116,7 +157,11 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!value() || v.empty()) return bad("a Markdown file");
             o.report = v;
         } else if (a == "--seeds") {
-            if (!value() || !ParseNumber(v, o.reportSeeds) || o.reportSeeds < 1) return bad("a whole number above 0");
+            if (!value() || !ParseCounts(v, o.reportSeeds)) return bad("whole numbers above 0, split by commas");
+        } else if (a == "--jobs") {
+            if (!value() || !ParseNumber(v, o.jobs) || o.jobs < 1) return bad("a whole number above 0");
+        } else if (a == "--skill") {
+            if (!value() || !ParseSkills(v, o.skills)) return bad("novice, casual or expert, split by commas");
         } else if (a == "--size") {
             auto x = value() ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
@@ -140,6 +185,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     }
     error = RefusedCombination(given);
     if (!error.empty()) return std::nullopt;
+    if (!Consistent(o, error)) return std::nullopt;
     return o;
 }
 

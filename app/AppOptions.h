@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/Skill.h"
+
 namespace app {
 
 struct AppOptions {
@@ -31,7 +33,10 @@ struct AppOptions {
     int levels = 1;                  // autoplay: stop once the level after the N-th end screen is open
     int startLevel = 0;              // headless: play from this level on a fresh save (0: as saved)
     std::string report;              // write a balance report (Markdown, chart beside it)
-    int reportSeeds = 3;             // report: seeds per level, counting up from --seed
+    std::vector<autoplay::Skill> skills;  // autoplay: one; report: each in turn (none: the expert)
+    std::vector<int> reportSeeds{3};      // report: seeds per level, counting up from --seed; one for
+                                          // every skill, or one for all
+    int jobs = 1;                         // report: plays run side by side, each in a process
     int width = 540;
     int height = 960;
     bool sizeGiven = false;          // --size on the command line (it wins over the window's kept size)

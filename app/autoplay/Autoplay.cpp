@@ -28,7 +28,8 @@ std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& given, st
     TraceOutput trace;
     GameSession session;
     if (!StartTracedSession(session, trace, options, error)) return std::nullopt;
-    autoplay::BotPlayer bot(session.scene(), options.frameTime, options.seed, options.levels);
+    const autoplay::Skill skill = options.skills.empty() ? autoplay::Skill::Expert : options.skills.front();
+    autoplay::BotPlayer bot(session.scene(), options.frameTime, options.seed, options.levels, skill);
     RunRecorder record(options);
     const int frameLimit = static_cast<int>(kLevelSecondsLimit / options.frameTime);
     int framesThisLevel = 0;

@@ -11,9 +11,9 @@
 namespace app {
 
 // Runs a headless session with the bot (options.autoplay, options.levels, options.startLevel,
-// options.seed, options.dataDir ...). Returns the outcome of each level played, or nothing with
-// `error` filled when the run could not be completed. Outcomes with `error` filled: the levels
-// were played but writes to the save failed.
+// options.seed, options.skills: the first, the expert when none, options.dataDir ...). Returns
+// the outcome of each level played, or nothing with `error` filled when the run could not be
+// completed. Outcomes with `error` filled: the levels were played but writes to the save failed.
 std::optional<std::vector<LevelOutcome>> PlayWithBot(const AppOptions& options, std::string& error);
 
 // --autoplay: plays with the bot and prints one summary line a level; 0, or 1 with a message.

@@ -25,13 +25,15 @@ Duvevidi::Runner::IRunnerManager* RunnerOf(Duvevidi::GameManager& game) {
 
 }  // namespace
 
-BotPlayer::BotPlayer(engine::Scene& scene, float sampleTime, std::uint64_t seed, int levels)
+BotPlayer::BotPlayer(engine::Scene& scene, float sampleTime, std::uint64_t seed, int levels, Skill skill)
     : scene_(scene),
       frameTime_(sampleTime),
       levels_(levels),
+      skill_(skill),
       random_(seed, kBotStream),
+      person_(LimitsOf(skill), seed),
       finger_(scene.input(), sampleTime),
-      pilot_(finger_, sampleTime) {}
+      pilot_(finger_, sampleTime, person_) {}
 
 double BotPlayer::Now() const { return scene_.time().timeExact; }
 double BotPlayer::LevelSeconds() const { return Now() - levelOpened_; }
@@ -81,7 +83,7 @@ void BotPlayer::OnScreen(const ScreenView& view, Duvevidi::GameManager& game, fl
                 tapped_ = Now();
             }
             return;
-        case Screen::Road: pilot_.Drive(*RunnerOf(game), elapsed); return;
+        case Screen::Road: pilot_.Drive(*RunnerOf(game), elapsed, Now()); return;
         case Screen::Battle:
             finger_.Lift();
             TapBoss(game);
@@ -102,13 +104,16 @@ void BotPlayer::OnScreen(const ScreenView& view, Duvevidi::GameManager& game, fl
 
 bool BotPlayer::AfterAMoment() const { return Now() - screenSince_ >= pause_; }
 
-// At the cooldown, counted in game time as the battle counts it.
+// The expert taps at the cooldown, counted in game time as the battle counts it; a person taps at
+// a rhythm of their own, and a tap within the cooldown is lost.
 void BotPlayer::TapBoss(Duvevidi::GameManager& game) {
     const auto* arena = RunnerOf(game)->arenaManager.get();
     const auto* battle = arena ? arena->GetComponentInChildren<Duvevidi::Battle::ZorvoBattleManager>() : nullptr;
     if (!battle || !battle->battleConfig) return;
     const float cooldown = battle->battleConfig->GetPlayerParams().frequency;
-    if (Now() - lastPunch_ < cooldown + 0.5f * frameTime_) return;
+    const bool person = person_.limits().tapRateTo > 0;
+    if (Now() - lastPunch_ < (person ? tapGap_ : cooldown) + 0.5f * frameTime_) return;
+    if (person) tapGap_ = person_.TapGap();
     const float width = static_cast<float>(scene_.input().screenWidth());
     const float height = static_cast<float>(scene_.input().screenHeight());
     finger_.Tap({width / 2 + random_.Range(-kTapJitter, kTapJitter), kTapHeight * height + random_.Range(-kTapJitter, kTapJitter)});
@@ -120,6 +125,7 @@ void BotPlayer::EndShown(bool win, Duvevidi::GameManager& game) {
     const auto* runner = dynamic_cast<const Duvevidi::Runner::SimpleRunnerManager*>(RunnerOf(game));
     LevelOutcome outcome;
     outcome.win = win;
+    outcome.skill = skill_;
     if (runner) {
         const Duvevidi::RunnerRestult run = runner->GetRunnerRestult();
         outcome.level = runner->levelData.number;

@@ -7,8 +7,10 @@
 
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/LevelOutcome.h"
+#include "app/autoplay/PersonNoise.h"
 #include "app/autoplay/RoadPilot.h"
 #include "app/autoplay/ScreenView.h"
+#include "app/autoplay/Skill.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 
@@ -28,8 +30,8 @@ class BotPlayer {
 public:
     // Stops after `levels` end screens, once the level after the last one has opened.
     // `sampleTime`: the step in seconds at which it keeps what it sees of the obstacles (a
-    // headless run's frame time).
-    BotPlayer(engine::Scene& scene, float sampleTime, std::uint64_t seed, int levels);
+    // headless run's frame time). `skill`: the limits it plays with.
+    BotPlayer(engine::Scene& scene, float sampleTime, std::uint64_t seed, int levels, Skill skill = Skill::Expert);
 
     // Looks at the last frame and queues the pointer for the next one, which will last
     // `frameTime` seconds (the frames of a browser vary).
@@ -54,7 +56,9 @@ private:
     engine::Scene& scene_;
     float frameTime_;  // of the coming frame
     int levels_;
+    Skill skill_;
     engine::RandomGenerator random_;
+    PersonNoise person_;
     Finger finger_;
     RoadPilot pilot_;
     engine::Ref<Duvevidi::Runner::IArenaManager> arena_;
@@ -67,6 +71,7 @@ private:
     double levelOpened_ = 0;
     double tapped_ = 0;
     double lastPunch_ = -1e9;
+    float tapGap_ = 0;  // seconds a person waits before the next battle tap
     int coinsAtOpen_ = 0;
     bool leaving_ = false;  // the N-th end screen was left; done once the next level opens
     bool done_ = false;

@@ -3,6 +3,8 @@
 // summary.
 #include <string>
 
+#include "app/autoplay/Skill.h"
+
 namespace app {
 
 struct LevelOutcome {
@@ -14,6 +16,7 @@ struct LevelOutcome {
     int coins = 0;
     float multiplier = 1.0f;
     float seconds = 0.0f;  // game time from the first tap to the end screen
+    autoplay::Skill skill = autoplay::Skill::Expert;  // of the bot that played
 };
 
 // One line of the run's summary: level, result, friends, coins, multiplier, seconds.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/runner/obstacles/IObstacle.h"
@@ -71,11 +72,35 @@ void ObstacleWatch::Decode(const Frame& frame, ShapesAt& out) {
     }
 }
 
-void ObstacleWatch::Observe(const engine::Scene& scene) {
+void ObstacleWatch::Observe(engine::Scene& scene) {
     std::erase_if(tracks_, [](const Track& t) { return !t.obstacle; });
     if (++framesSinceScan_ >= kScanEvery) Scan(scene);
     const std::vector<float> due = SamplesDue(scene.time().timeExact);
-    for (Track& track : tracks_) Record(track, due);
+    for (Track& track : tracks_) {
+        if (!track.seen && (seesAll_ || InView(track, scene))) {
+            track.seen = true;
+            track.seenAt = lastLook_;
+        }
+        // Nothing is learnt of an obstacle before it has been in view, not even its rhythm.
+        if (track.seen) Record(track, due);
+    }
+}
+
+// The obstacle's node or one of its live hit shapes stands within the camera's picture.
+bool ObstacleWatch::InView(const Track& track, engine::Scene& scene) {
+    const engine::Camera* camera = engine::Camera::MainOf(scene);
+    if (!camera) return false;
+    const float width = static_cast<float>(scene.input().screenWidth());
+    const float height = static_cast<float>(scene.input().screenHeight());
+    auto inside = [&](const engine::Vec3& world) {
+        const engine::Vec3 p = camera->WorldToScreenPoint(world);
+        return p.z > camera->nearClipPlane && p.z < camera->farClipPlane && p.x >= 0 && p.x <= width && p.y >= 0 &&
+               p.y <= height;
+    };
+    if (inside(track.obstacle->transform()->position())) return true;
+    std::vector<HitShape> shapes;
+    Sample(track, &shapes);
+    return std::any_of(shapes.begin(), shapes.end(), [&](const HitShape& s) { return inside(s.centre); });
 }
 
 std::vector<float> ObstacleWatch::SamplesDue(double now) {
@@ -161,7 +186,7 @@ void ObstacleWatch::Predict(float ahead, float zFrom, float zTo, ShapesAt& out) 
     // The last sample was due a little before the last look.
     const int k = static_cast<int>(std::lround((ahead + sinceSample_) / sampleTime_));
     for (const Track& track : tracks_) {
-        if (track.frames.empty() || !track.Reaches(zFrom, zTo)) continue;
+        if (!Known(track) || !track.Reaches(zFrom, zTo)) continue;
         const int n = static_cast<int>(track.frames.size());
         if (track.period > 0) {
             const int j = k % track.period;
@@ -176,7 +201,8 @@ void ObstacleWatch::Predict(float ahead, float zFrom, float zTo, ShapesAt& out) 
 bool ObstacleWatch::NextSweep(float z, float& xMin, float& xMax, float& zStart) const {
     const Track* next = nullptr;
     for (const Track& track : tracks_)
-        if (track.zMin > z && track.xMin <= track.xMax && (!next || track.zMin < next->zMin)) next = &track;
+        if (Known(track) && track.zMin > z && track.xMin <= track.xMax && (!next || track.zMin < next->zMin))
+            next = &track;
     if (!next) return false;
     xMin = next->xMin;
     xMax = next->xMax;
@@ -187,7 +213,7 @@ bool ObstacleWatch::NextSweep(float z, float& xMin, float& xMax, float& zStart) 
 float ObstacleWatch::LongestCycle(float zFrom, float zTo, float unknown) const {
     float longest = 0;
     for (const Track& t : tracks_) {
-        if (!t.Reaches(zFrom, zTo)) continue;
+        if (!Known(t) || !t.Reaches(zFrom, zTo)) continue;
         longest = std::max(longest, t.period > 0 ? static_cast<float>(t.period) * sampleTime_ : unknown);
     }
     return longest;

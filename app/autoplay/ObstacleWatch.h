@@ -3,10 +3,12 @@
 // level opened, kept at even steps of game time whatever the frames' lengths (a browser's
 // frames vary; between two looks the shapes are taken to move on a straight line). Obstacles
 // move in cycles, so once a whole cycle has been seen twice the bot knows where the shapes will
-// be; until then it keeps clear of every place they have been.
+// be; until then it keeps clear of every place they have been. A person knows only what has
+// come into the camera's view, and takes it in a reaction time later.
 #include <vector>
 
 #include "app/autoplay/ObstacleShapes.h"
+#include "app/autoplay/Skill.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -22,7 +24,8 @@ namespace app::autoplay {
 class ObstacleWatch {
 public:
     // `sampleTime`: seconds of game time between two samples kept.
-    explicit ObstacleWatch(float sampleTime) : sampleTime_(sampleTime) {}
+    ObstacleWatch(float sampleTime, const PersonLimits& limits)
+        : sampleTime_(sampleTime), seesAll_(limits.seesAll), reaction_(limits.reaction) {}
 
     // Forgets everything (a new level opened).
     void Clear() {
@@ -32,7 +35,7 @@ public:
         sinceSample_ = 0;
     }
     // Looks at every obstacle of the scene once; call once a frame.
-    void Observe(const engine::Scene& scene);
+    void Observe(engine::Scene& scene);
     // The shapes of the obstacles that reach into [zFrom, zTo], `ahead` seconds after the last look.
     void Predict(float ahead, float zFrom, float zTo, ShapesAt& out) const;
     // The stretch across the road where the nearest obstacle starting beyond `z` has ever been
@@ -55,9 +58,17 @@ private:
         int period = 0;  // in samples; 0 while unknown
         int lastSearch = 0;
         float zMin = 1e9f, zMax = -1e9f, xMin = 1e9f, xMax = -1e9f;
+        bool seen = false;  // has been in the camera's view
+        double seenAt = 0;
 
         bool Reaches(float zFrom, float zTo) const { return zMax >= zFrom && zMin <= zTo; }
     };
+
+    // Whether the plan may count on what was seen of `track` by now.
+    bool Known(const Track& track) const {
+        return !track.frames.empty() && (seesAll_ || lastLook_ - track.seenAt >= reaction_ - 1e-4);
+    }
+    static bool InView(const Track& track, engine::Scene& scene);
 
     static Frame Sample(const Track& track, std::vector<HitShape>* shapes);
     static Frame Between(const Frame& from, const Frame& to, float share);
@@ -73,6 +84,8 @@ private:
     static constexpr int kScanEvery = 30;  // frames between two looks for obstacles not yet watched
 
     float sampleTime_;
+    bool seesAll_;
+    float reaction_;
     std::vector<Track> tracks_;
     int framesSinceScan_ = kScanEvery;
     bool looked_ = false;

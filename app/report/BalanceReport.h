@@ -9,24 +9,26 @@
 
 #include "app/AppOptions.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/report/ReportMarkdown.h"
 
 namespace app {
 
 struct ReportPlan {
     int firstLevel = 1;
     int lastLevel = 20;
-    std::vector<std::uint64_t> seeds;
+    std::vector<SkillSeeds> skills;
 };
 
-// Every level with options.reportSeeds seeds counting up from options.seed.
+// Every level for each of options.skills (the expert when none), with options.reportSeeds seeds
+// counting up from options.seed (one count for every skill, or one for all).
 ReportPlan DefaultReportPlan(const AppOptions& options);
 
 // Plays one headless run as the options say (PlayWithBot).
 using LevelPlayer = std::function<std::optional<std::vector<LevelOutcome>>(const AppOptions&, std::string&)>;
 
-// Plays each level of the plan once per seed on a fresh save, then writes options.report and its
-// chart; false with `error` naming what failed (the level and seed of a play that could not be
-// completed, or the file).
+// Plays each level of the plan once per skill and seed on a fresh save, then writes
+// options.report and its chart; false with `error` naming what failed (the level, skill and seed
+// of a play that could not be completed, or the file).
 bool MakeBalanceReport(const AppOptions& options, const ReportPlan& plan, const LevelPlayer& play, std::string& error);
 
 }  // namespace app

@@ -33,11 +33,11 @@ int FriendsLost(const LevelOutcome& outcome) {
     return outcome.friendsCollected - outcome.friendsSaved;
 }
 
-std::optional<LevelSummary> SummarizeLevel(int level, std::span<const LevelOutcome> outcomes) {
+std::optional<LevelSummary> SummarizeLevel(int level, std::span<const LevelOutcome> outcomes, autoplay::Skill skill) {
     std::vector<const LevelOutcome*> plays;
     std::vector<const LevelOutcome*> won;
     for (const LevelOutcome& o : outcomes) {
-        if (o.level != level) continue;
+        if (o.level != level || o.skill != skill) continue;
         plays.push_back(&o);
         if (o.win) won.push_back(&o);
     }
@@ -45,6 +45,7 @@ std::optional<LevelSummary> SummarizeLevel(int level, std::span<const LevelOutco
 
     LevelSummary s;
     s.level = level;
+    s.skill = skill;
     s.plays = static_cast<int>(plays.size());
     s.wins = static_cast<int>(won.size());
     s.friendsCollected = *SpreadOf(plays, [](const LevelOutcome& o) { return o.friendsCollected; });
@@ -59,10 +60,10 @@ std::optional<LevelSummary> SummarizeLevel(int level, std::span<const LevelOutco
 }
 
 std::vector<LevelSummary> SummarizeByLevel(std::span<const LevelOutcome> outcomes) {
-    std::set<int> levels;
-    for (const LevelOutcome& o : outcomes) levels.insert(o.level);
+    std::set<std::pair<autoplay::Skill, int>> played;
+    for (const LevelOutcome& o : outcomes) played.insert({o.skill, o.level});
     std::vector<LevelSummary> summaries;
-    for (int level : levels) summaries.push_back(*SummarizeLevel(level, outcomes));
+    for (const auto& [skill, level] : played) summaries.push_back(*SummarizeLevel(level, outcomes, skill));
     return summaries;
 }
 

@@ -17,6 +17,7 @@ struct Spread {
 
 struct LevelSummary {
     int level = 0;
+    autoplay::Skill skill = autoplay::Skill::Expert;
     int plays = 0;
     int wins = 0;
     Spread friendsCollected;
@@ -33,10 +34,12 @@ struct LevelSummary {
 
 int FriendsLost(const LevelOutcome& outcome);
 
-// Summarises plays of one level; nothing when there are none.
-std::optional<LevelSummary> SummarizeLevel(int level, std::span<const LevelOutcome> outcomes);
+// Summarises plays of one level by one skill; nothing when there are none.
+std::optional<LevelSummary> SummarizeLevel(int level, std::span<const LevelOutcome> outcomes,
+                                           autoplay::Skill skill = autoplay::Skill::Expert);
 
-// One summary per level that was played, in rising level order.
+// One summary per skill and level that was played: skill by skill, from the novice up, each in
+// rising level order.
 std::vector<LevelSummary> SummarizeByLevel(std::span<const LevelOutcome> outcomes);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
-// The balance report's picture: friends and time per level above, wins per level below.
+// The balance report's picture: each skill's crowd cost and won play time per level above, its
+// win rate per level below, beside the lines they are tuned to.
 #include <filesystem>
 #include <span>
 #include <string>
@@ -10,8 +11,8 @@
 
 namespace app {
 
-chart::LineChart FriendsAndTimeChart(std::span<const LevelSummary> levels, const BalanceLimits& limits);
-chart::BarChart WinsChart(std::span<const LevelSummary> levels, const BalanceLimits& limits);
+chart::LineChart CostAndTimeChart(std::span<const LevelSummary> levels, const BalanceLimits& limits);
+chart::LineChart WinsChart(std::span<const LevelSummary> levels, const BalanceLimits& limits);
 
 // Both charts one above the other in one PNG; false with `error` naming what failed.
 bool SaveReportChart(const std::filesystem::path& file, std::span<const LevelSummary> levels,

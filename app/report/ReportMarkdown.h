@@ -9,8 +9,14 @@
 
 namespace app {
 
-struct ReportSetup {
+// The seeds one skill plays every level with.
+struct SkillSeeds {
+    autoplay::Skill skill = autoplay::Skill::Expert;
     std::vector<std::uint64_t> seeds;
+};
+
+struct ReportSetup {
+    std::vector<SkillSeeds> skills;
     float frameTime = 1.0f / 60.0f;
     std::string date;       // the UTC date the game saw
     std::string command;    // the command line that makes this report again

@@ -20,6 +20,12 @@ TEST(AppOptions, ParsesOrNamesTheBadArgument) {
     EXPECT_EQ(o->safeTop, 40);
     EXPECT_EQ(o->safeBottom, 25);
     EXPECT_EQ(o->dataDir->string(), "/tmp/x");
+    EXPECT_TRUE(o->skills.empty()) << "the expert plays unless a skill is named";
+    const auto report = ParseOptions({"--report", "b.md", "--skill", "novice,casual,expert", "--seeds", "10,40,10"}, error);
+    ASSERT_TRUE(report) << error;
+    EXPECT_EQ(report->skills, (std::vector<autoplay::Skill>{autoplay::Skill::Novice, autoplay::Skill::Casual,
+                                                             autoplay::Skill::Expert}));
+    EXPECT_EQ(report->reportSeeds, (std::vector<int>{10, 40, 10}));
 
     struct Case { std::vector<std::string> args; const char* fragment; };
     for (const Case& c : {Case{{"--frames", "-3"}, "--frames takes a whole number, got '-3'"},
@@ -30,7 +36,13 @@ TEST(AppOptions, ParsesOrNamesTheBadArgument) {
                           Case{{"--safe-area", "-1,0"}, "TOP,BOTTOM"},
                           Case{{"--size", "300x400", "--safe-area", "200,200"}, "leaves nothing of the 400-pixel height"},
                           Case{{"--frame-time", "0"}, "positive"},
-                          Case{{"--wat"}, "unknown option '--wat'"}}) {
+                          Case{{"--wat"}, "unknown option '--wat'"},
+                          Case{{"--skill", "pro"}, "--skill takes novice, casual or expert"},
+                          Case{{"--skill", "casual,"}, "--skill takes novice, casual or expert"},
+                          Case{{"--autoplay", "--skill", "casual,novice"}, "one skill, or a list with --report"},
+                          Case{{"--report", "b.md", "--seeds", "0"}, "--seeds takes whole numbers above 0"},
+                          Case{{"--report", "b.md", "--skill", "casual,novice", "--seeds", "4,2,1"},
+                               "one for each skill"}}) {
         error.clear();
         EXPECT_FALSE(ParseOptions(c.args, error)) << c.args[0];
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;

@@ -216,6 +216,29 @@ TEST(Autoplay, TwoRunsInOneProcessPlayAlike) {
     EXPECT_EQ(first, second);
 }
 
+// The trace of one play of level 2 with seed 11 by `skill` (none: no --skill at all).
+std::string TraceOfPlay(std::optional<autoplay::Skill> skill) {
+    engine::testing::TempFolder folder;
+    AppOptions options = BotOptions(folder.Path(), 2);
+    if (skill) options.skills = {*skill};
+    options.trace = (folder.Path() / "trace.jsonl").string();
+    std::string error;
+    if (!PlayWithBot(options, error)) return "failed: " + error;
+    return engine::testing::ReadFile(options.trace);
+}
+
+// The skills' slips come from the bot's own numbers: the expert is the bot as it always was, and a
+// person's play comes out the same each time on the same seed.
+TEST(Autoplay, ASkillPlaysTheSameWayEachTimeAndTheExpertIsTheDefault) {
+    const std::string plain = TraceOfPlay(std::nullopt);
+    ASSERT_FALSE(plain.starts_with("failed")) << plain;
+    EXPECT_EQ(TraceOfPlay(autoplay::Skill::Expert), plain);
+    const std::string casual = TraceOfPlay(autoplay::Skill::Casual);
+    ASSERT_FALSE(casual.starts_with("failed")) << casual;
+    EXPECT_NE(casual, plain) << "a person's limits change the play";
+    EXPECT_EQ(TraceOfPlay(autoplay::Skill::Casual), casual);
+}
+
 TEST(Autoplay, NamesWhatStopsItFromPlaying) {
     engine::testing::TempFolder played;
     Prepare(played.Path(), {{"GetLevel", 7}});

@@ -59,24 +59,41 @@ TEST(LevelSummary, LevelWithoutWinsOrWithOnePlay) {
     EXPECT_TRUE(SummarizeByLevel({}).empty());
 }
 
-TEST(BalanceFlags, NamesTheLevelsThatStandOut) {
+LevelOutcome As(autoplay::Skill skill, LevelOutcome o) {
+    o.skill = skill;
+    return o;
+}
+
+TEST(BalanceFlags, NamesTheLevelsThatStandOutForEachSkill) {
+    using autoplay::Skill;
+    const auto casual = [](LevelOutcome o) { return As(Skill::Casual, o); };
     struct Case {
         const char* what;
         std::vector<LevelOutcome> outcomes;
         std::vector<std::string> lines;
     };
+    // Level 1 aims at 95 %, level 11 at 79 %, level 20 at 65 %, each give or take 10 points.
     const std::vector<Case> cases = {
-        {"even, at the limits", {Won(1, 10, 10, 100, 1.5f, 20), Won(2, 10, 9, 100, 1.5f, 40)}, {}},
-        {"lost more than half", {Won(1, 10, 9, 100, 1.5f, 25), Lost(1, 10, 9), Lost(1, 10, 9)},
-         {"Level 1: won 1 of 3 plays, below 50 %."}},
+        {"at the limits", {casual(Won(1, 10, 10, 100, 1.5f, 35)), casual(Won(2, 10, 9, 100, 1.5f, 45))}, {}},
+        {"off the line, either way",
+         {casual(Won(11, 10, 9, 100, 1.5f, 40)), casual(Lost(11, 10, 9)), casual(Won(20, 10, 3, 100, 1.5f, 40))},
+         {"Level 11 (casual): won 1 of 2 plays (50 %), more than 10 points off the aim of 79 %.",
+          "Level 20 (casual): won 1 of 1 plays (100 %), more than 10 points off the aim of 65 %."}},
         {"too short and too long, by won plays only",
-         {Won(1, 10, 10, 100, 1.5f, 19), Lost(1, 10, 60), Won(2, 10, 5, 100, 1.5f, 41)},
-         {"Level 1: a won play lasts 19.0 s, shorter than 20 s.",
-          "Level 2: a won play lasts 41.0 s, longer than 40 s."}},
-        {"no wins: no time to judge", {Lost(1, 10, 5)}, {"Level 1: won 0 of 1 plays, below 50 %."}},
-        {"easier than the level before",
-         {Won(1, 10, 5, 100, 1.5f, 25), Won(2, 10, 6, 100, 1.5f, 25), Won(3, 10, 2, 100, 1.5f, 25)},
-         {"Level 2 is easier than level 1: it costs 40 % of the crowd against 50 %."}},
+         {casual(Won(1, 10, 10, 100, 1.5f, 34)), casual(Won(2, 10, 5, 100, 1.5f, 46)), casual(Lost(2, 10, 90))},
+         {"Level 1 (casual): a won play lasts 34.0 s, shorter than 35 s.",
+          "Level 2 (casual): won 1 of 2 plays (50 %), more than 10 points off the aim of 93 %.",
+          "Level 2 (casual): a won play lasts 46.0 s, longer than 45 s."}},
+        {"cheaper than the level before by more than 3 points",
+         {casual(Won(1, 100, 60, 100, 1.5f, 40)), casual(Won(2, 100, 63, 100, 1.5f, 40)),
+          casual(Won(3, 100, 67, 100, 1.5f, 40))},
+         {"Level 3 (casual) is easier than level 2: it costs 33 % of the crowd against 37 %."}},
+        {"the novice's first levels and the expert's every level",
+         {As(Skill::Novice, Lost(3, 5, 9)), As(Skill::Novice, Won(3, 5, 5, 1, 1, 40)), As(Skill::Novice, Lost(4, 5, 9)),
+          As(Skill::Expert, Won(9, 5, 5, 1, 1, 60)), As(Skill::Expert, Lost(9, 5, 9))},
+         {"Level 3 (novice): won 1 of 2 plays, not more than 50 %.", "Level 9 (expert): lost 1 of 2 plays."}},
+        {"skills are not compared with each other",
+         {As(Skill::Novice, Won(1, 10, 0, 1, 1, 40)), casual(Won(1, 10, 10, 1, 1, 40))}, {}},
     };
     for (const Case& c : cases) {
         auto levels = SummarizeByLevel(c.outcomes);
