@@ -80,6 +80,7 @@ void ObstacleWatch::Observe(engine::Scene& scene) {
         if (!track.seen && (seesAll_ || InView(track, scene))) {
             track.seen = true;
             track.seenAt = lastLook_;
+            track.timingError = person_.TimingError();
         }
         // Nothing is learnt of an obstacle before it has been in view, not even its rhythm.
         if (track.seen) Record(track, due);
@@ -184,12 +185,12 @@ void ObstacleWatch::FindPeriod(Track& track) const {
 
 void ObstacleWatch::Predict(float ahead, float zFrom, float zTo, ShapesAt& out) const {
     // The last sample was due a little before the last look.
-    const int k = static_cast<int>(std::lround((ahead + sinceSample_) / sampleTime_));
     for (const Track& track : tracks_) {
         if (!Known(track) || !track.Reaches(zFrom, zTo)) continue;
         const int n = static_cast<int>(track.frames.size());
         if (track.period > 0) {
-            const int j = k % track.period;
+            const int k = static_cast<int>(std::lround((ahead + sinceSample_ + track.timingError) / sampleTime_));
+            const int j = (k % track.period + track.period) % track.period;
             const int index = j == 0 ? n - 1 : std::max(0, n - 1 - track.period + j);
             Decode(track.frames[static_cast<std::size_t>(index)], out);
             continue;

@@ -4,11 +4,12 @@
 // frames vary; between two looks the shapes are taken to move on a straight line). Obstacles
 // move in cycles, so once a whole cycle has been seen twice the bot knows where the shapes will
 // be; until then it keeps clear of every place they have been. A person knows only what has
-// come into the camera's view, and takes it in a reaction time later.
+// come into the camera's view, takes it in a reaction time later, and times each obstacle's
+// rhythm a little off.
 #include <vector>
 
 #include "app/autoplay/ObstacleShapes.h"
-#include "app/autoplay/Skill.h"
+#include "app/autoplay/PersonNoise.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ namespace app::autoplay {
 class ObstacleWatch {
 public:
     // `sampleTime`: seconds of game time between two samples kept.
-    ObstacleWatch(float sampleTime, const PersonLimits& limits)
-        : sampleTime_(sampleTime), seesAll_(limits.seesAll), reaction_(limits.reaction) {}
+    ObstacleWatch(float sampleTime, PersonNoise& person)
+        : sampleTime_(sampleTime), person_(person), seesAll_(person.limits().seesAll), reaction_(person.limits().reaction) {}
 
     // Forgets everything (a new level opened).
     void Clear() {
@@ -60,6 +61,7 @@ private:
         float zMin = 1e9f, zMax = -1e9f, xMin = 1e9f, xMax = -1e9f;
         bool seen = false;  // has been in the camera's view
         double seenAt = 0;
+        float timingError = 0;  // seconds the rhythm is expected early (+) or late (−)
 
         bool Reaches(float zFrom, float zTo) const { return zMax >= zFrom && zMin <= zTo; }
     };
@@ -84,6 +86,7 @@ private:
     static constexpr int kScanEvery = 30;  // frames between two looks for obstacles not yet watched
 
     float sampleTime_;
+    PersonNoise& person_;
     bool seesAll_;
     float reaction_;
     std::vector<Track> tracks_;

@@ -23,6 +23,8 @@ public:
     void StartOvershoot(float from, float aim, float roadWidth, double now);
     // Whether attention has lapsed at `now`; asked once a decision, `every` seconds apart.
     bool Lapsed(double now, float every);
+    // Seconds by which an obstacle's rhythm is expected early (+) or late (−); drawn once an obstacle.
+    float TimingError() { return limits_.timingNoise > 0 ? Normal() * limits_.timingNoise : 0.0f; }
     // Seconds until the next tap in the battle; 0 when taps follow the cooldown.
     float TapGap();
 

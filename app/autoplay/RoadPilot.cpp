@@ -19,7 +19,7 @@ constexpr float kNewAim = 0.05f;       // metres: a plan's aim that moves less i
 
 RoadPilot::RoadPilot(Finger& finger, float sampleTime, PersonNoise& person)
     : finger_(finger), person_(person), decideEvery_(kSamplesPerDecision * sampleTime),
-      watch_(sampleTime, person.limits()),
+      watch_(sampleTime, person),
       // A drag over a quarter of the screen carries the runner from the middle to an edge.
       planner_(sampleTime, 4 * kDragSpeed) {}
 

@@ -13,6 +13,7 @@ enum class Skill { Novice, Casual, Expert };
 struct PersonLimits {
     bool seesAll = true;         // knows every obstacle of the level, not only those in the camera's view
     float reaction = 0;          // seconds from an obstacle coming into view to the plan taking it in
+    float timingNoise = 0;       // spread (one standard deviation) of when an obstacle's move is expected, seconds
     float aimNoise = 0;          // spread (one standard deviation) of where a drag ends, share of the road's width
     float overshoot = 0;         // share of a fast move carried past its aim, until a reaction later
     float fastMove = 0;          // a move across more than this share of the road's width is fast

@@ -13,6 +13,7 @@ TEST(PersonNoise, TheExpertMakesNoSlips) {
     EXPECT_TRUE(expert.limits().seesAll);
     for (int i = 0; i < 200; ++i) {
         EXPECT_EQ(expert.AimError(6.0f), 0.0f);
+        EXPECT_EQ(expert.TimingError(), 0.0f);
         EXPECT_FALSE(expert.Lapsed(i * 0.05, 0.05f));
         EXPECT_EQ(expert.TapGap(), 0.0f) << "taps follow the cooldown";
         expert.StartOvershoot(-2.0f, 2.0f, 6.0f, i * 0.05);
@@ -28,9 +29,13 @@ TEST(PersonNoise, OthersSlipAsTheirFiguresSay) {
         PersonNoise person(limits, 5);
         EXPECT_FALSE(limits.seesAll);
 
-        double squares = 0;
-        for (int i = 0; i < 2000; ++i) squares += std::pow(person.AimError(kRoad), 2);
-        EXPECT_NEAR(std::sqrt(squares / 2000), limits.aimNoise * kRoad, 0.1 * limits.aimNoise * kRoad);
+        const auto spread = [](auto draw) {
+            double squares = 0;
+            for (int i = 0; i < 2000; ++i) squares += std::pow(draw(), 2);
+            return std::sqrt(squares / 2000);
+        };
+        EXPECT_NEAR(spread([&] { return person.AimError(kRoad); }), limits.aimNoise * kRoad, 0.1 * limits.aimNoise * kRoad);
+        EXPECT_NEAR(spread([&] { return person.TimingError(); }), limits.timingNoise, 0.1 * limits.timingNoise);
 
         for (int i = 0; i < 500; ++i) {
             const float gap = person.TapGap();
