@@ -37,9 +37,10 @@ constexpr double kLeavingPull = 25;  // what leads out, once it has stayed long 
 Explorer::Explorer(WatchedRun& run, float frameTime, std::uint64_t seed)
     : run_(run),
       random_(seed, kExplorerStream),
+      person_(autoplay::LimitsOf(autoplay::Skill::Expert), seed),
       finger_(run.scene().input(), frameTime),
-      pilot_(finger_, frameTime),
-      watch_(frameTime) {}
+      pilot_(finger_, frameTime, person_),
+      watch_(frameTime, person_) {}
 
 double Explorer::Now() const { return run_.scene().time().timeExact; }
 
@@ -85,7 +86,7 @@ void Explorer::OnRoad(const Duvevidi::Runner::IRunnerManager& runner, float elap
         finger_.Lift();
         return;
     }
-    if (driving_ == Driving::Well) return pilot_.Drive(runner, elapsed);
+    if (driving_ == Driving::Well) return pilot_.Drive(runner, elapsed, Now());
     const autoplay::RoadView road = autoplay::LookAtRoad(runner, false);
     if (!road.onRoad) return finger_.Lift();
     const float width = static_cast<float>(run_.scene().input().screenWidth());

@@ -46,6 +46,7 @@ private:
 
     WatchedRun& run_;
     engine::RandomGenerator random_;
+    autoplay::PersonNoise person_;  // the expert's: no slips
     autoplay::Finger finger_;
     autoplay::RoadPilot pilot_;
     autoplay::ObstacleWatch watch_;
