@@ -1,5 +1,5 @@
 #pragma once
-// Per-frame times gathered over a measuring window, summed up as median and 95th percentile.
+// Per-frame times gathered over a measuring window, summed up as percentiles.
 #include <vector>
 
 namespace probe {

@@ -88,10 +88,11 @@ int Frames(const Args& args) {
     const double callbacksMs = perStepMs(&engine::StepCost::callbackSeconds);
     const double stepMs = perStepMs(&engine::StepCost::stepSeconds) - callbacksMs;
     const double bulletMs = perStepMs(&engine::StepCost::bulletSeconds);
-    std::printf("{\"crowd\": %d, \"crowd_at_end\": %d, \"frames\": %d, \"median_ms\": %.4f, \"p95_ms\": %.4f, "
+    std::printf("{\"crowd\": %d, \"crowd_at_end\": %d, \"frames\": %d, \"median_ms\": %.4f, \"p95_ms\": %.4f, \"p99_ms\": %.4f, "
                 "\"physics_steps\": %ld, \"physics_step_ms\": %.4f, \"bullet_step_ms\": %.4f, \"callbacks_ms\": %.4f, "
                 "\"physics_ratio\": %.3f, \"peak_rss_mb\": %.1f, \"ended\": %s}\n",
-                crowd, run.crowdSize(), stats.count(), stats.PercentileMs(0.5), stats.PercentileMs(0.95), steps, stepMs,
+                crowd, run.crowdSize(), stats.count(), stats.PercentileMs(0.5), stats.PercentileMs(0.95),
+                stats.PercentileMs(0.99), steps, stepMs,
                 bulletMs, callbacksMs, bulletMs > 0 ? stepMs / bulletMs : 0.0, PeakRssMb(), run.ended() ? "true" : "false");
     return 0;
 }

@@ -49,6 +49,19 @@ const CrowdFrame* Crowd(const RawResults& raw, int crowd) {
     return nullptr;
 }
 
+// What a player feels is the slow frames: the 95th percentile against the median at every size,
+// the 99th against an absolute limit where one is set.
+void TailRows(const CrowdFrame& f, const json& budgets, std::vector<Row>& rows) {
+    const std::string key = std::to_string(f.crowd);
+    if (f.medianMs > 0) {
+        Row row = Limit("frame p95 / median, " + key + " friends", f.p95Ms / f.medianMs, "%.2f", budgets.value("frame_p95_over_median", json()));
+        row.note = "p95 " + Format("%.3f ms", f.p95Ms);
+        rows.push_back(row);
+    }
+    const json p99 = budgets.value("frame_p99_ms", json::object());
+    if (p99.contains(key)) rows.push_back(Limit("frame p99, " + key + " friends", f.p99Ms, "%.3f ms", p99[key]));
+}
+
 void FrameRows(const RawResults& raw, const json& budgets, std::vector<Row>& rows) {
     for (const CrowdFrame& f : raw.frames) {
         const std::string key = std::to_string(f.crowd);
@@ -60,6 +73,7 @@ void FrameRows(const RawResults& raw, const json& budgets, std::vector<Row>& row
             row.note = "the run ended inside the measured window";
         }
         rows.push_back(row);
+        if (!f.ended) TailRows(f, budgets, rows);
     }
     const CrowdFrame *none = Crowd(raw, 0), *hundred = Crowd(raw, 100), *most = Crowd(raw, 500);
     if (none && hundred && most && hundred->medianMs > none->medianMs) {
@@ -237,7 +251,7 @@ bool ReadRaw(const std::filesystem::path& folder, RawResults& raw, std::string& 
         if (name.rfind("frames_", 0) != 0) continue;
         json f;
         if (!ReadJson(entry.path(), f, error)) return false;
-        raw.frames.push_back({f.value("crowd", 0), f.value("median_ms", 0.0), f.value("p95_ms", 0.0),
+        raw.frames.push_back({f.value("crowd", 0), f.value("median_ms", 0.0), f.value("p95_ms", 0.0), f.value("p99_ms", 0.0),
                               f.value("physics_step_ms", 0.0), f.value("bullet_step_ms", 0.0),
                               f.value("physics_ratio", 0.0), f.value("peak_rss_mb", 0.0), f.value("ended", false)});
     }

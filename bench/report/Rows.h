@@ -22,7 +22,7 @@ struct Row {
 // One measured crowd size of the whole game's frame.
 struct CrowdFrame {
     int crowd = 0;
-    double medianMs = 0, p95Ms = 0;
+    double medianMs = 0, p95Ms = 0, p99Ms = 0;
     double physicsStepMs = 0, bulletStepMs = 0, physicsRatio = 0;
     double peakRssMb = 0;
     bool ended = false;
