@@ -15,6 +15,7 @@ void RunTutorial::StartState() {
     RunnerActions().OnRunnerTap.Remove(this, &RunTutorial::OnRunnerTap);
     RunnerActions().OnRunnerTap.Add(this, &RunTutorial::OnRunnerTap);
     runButton = FindRunButton();
+    ShowRunHint(false);  // one hand on the screen: the tutorial's
     if (!runButton) {
         engine::Log::Warning("RunTutorial: the runner screen names no run area; the tutorial waits for the first tap");
         return;
@@ -23,10 +24,19 @@ void RunTutorial::StartState() {
     ShowHand(runButton->transform()->position());
 }
 
-TutorialRunButton* RunTutorial::FindRunButton() const {
+const RunnerTutorialHelper* RunTutorial::Helper() const {
     const UI::IRunnerMainUI* screen = GetContainer()->GetMainUI()->GetRunnerUI();
-    const RunnerTutorialHelper* helper = screen ? screen->GetRunnerTutorialHelper() : nullptr;
+    return screen ? screen->GetRunnerTutorialHelper() : nullptr;
+}
+
+TutorialRunButton* RunTutorial::FindRunButton() const {
+    const RunnerTutorialHelper* helper = Helper();
     return helper ? helper->GetTutorialRunButton() : nullptr;
+}
+
+void RunTutorial::ShowRunHint(bool shown) const {
+    const RunnerTutorialHelper* helper = Helper();
+    if (helper && helper->runHint) helper->runHint->SetActive(shown);
 }
 
 void RunTutorial::OnRunnerTap(LevelData) {
@@ -37,6 +47,7 @@ void RunTutorial::OnRunnerTap(LevelData) {
         runButton->transform()->SetAsFirstSibling();  // under the start screen's buttons again
     }
     HideHand();
+    ShowRunHint(true);
     ShowBack(false);
     OnStateComplited.Invoke();
 }

@@ -8,6 +8,8 @@
 
 namespace Duvevidi::Tutorials {
 
+class RunnerTutorialHelper;
+
 class RunTutorial : public TavelTutorialState {
 public:
     engine::Ref<TutorialRunButton> runButton;             // named by the runner screen when started
@@ -19,8 +21,10 @@ public:
 
 private:
     UI::IRunnerActions& RunnerActions() const { return *GetContainer()->GetMainUI()->GetRunnerActions(); }
+    const RunnerTutorialHelper* Helper() const;
     // The run area of the runner screen shown, or null when there is none.
     TutorialRunButton* FindRunButton() const;
+    void ShowRunHint(bool shown) const;
     // The runner hub's tap: the run area's press, heard after the flow controller started the run.
     void OnRunnerTap(LevelData level);
 };

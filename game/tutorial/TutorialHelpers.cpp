@@ -9,6 +9,7 @@ namespace Duvevidi::Tutorials {
 void RunnerTutorialHelper::Reflect(engine::Reflector& r) {
     engine::Component::Reflect(r);
     r.Field("runButton", runButton);
+    r.Field("runHint", runHint);
     r.Field("runnerVideoButton", runnerVideoButton);
     r.Field("finishVideoButton", finishVideoButton);
 }

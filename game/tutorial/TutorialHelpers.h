@@ -11,6 +11,7 @@ namespace Duvevidi::Tutorials {
 class RunnerTutorialHelper : public engine::Component {
 public:
     engine::Ref<TutorialRunButton> runButton;
+    engine::Ref<engine::GameObject> runHint;  // the run area's own pointing hand, hidden while a tutorial points there
     engine::Ref<TutorialRunnerVideoButton> runnerVideoButton;  // on the lose screen
     engine::Ref<TutorialRunnerVideoButton> finishVideoButton;  // on the finish screen
     void Reflect(engine::Reflector& r) override;

@@ -14,7 +14,8 @@ using Tutorials::RunnerTutorial;
 using Tutorials::RunTutorial;
 
 // The run area named by the runner screen's helper is lifted until the first tap, which the
-// flow controller hears first; a player who has already finished a level never sees it.
+// flow controller hears first; a player who has already finished a level never sees it. The run
+// area's own hand hides meanwhile, so one hand points.
 TEST(RunTutorial, LiftsTheRunAreaUntilItsFirstPressOnlyBeforeTheFirstFinishedLevel) {
     for (const int passed : {0, 2}) {
         SCOPED_TRACE(passed);
@@ -24,6 +25,8 @@ TEST(RunTutorial, LiftsTheRunAreaUntilItsFirstPressOnlyBeforeTheFirstFinishedLev
         w.runnerScreen->runnerTutorialHelper =
             w.scene.CreateGameObject("Helper")->AddComponent<Tutorials::RunnerTutorialHelper>();
         w.runnerScreen->runnerTutorialHelper->runButton = area;
+        engine::GameObject* ownHand = w.scene.CreateGameObject("Own Hand");
+        w.runnerScreen->runnerTutorialHelper->runHint = ownHand;
         Plenko::Tutorials::TutorialStateGroup group;
         group.tutorialStates = {w.State<RunTutorial>(), w.State<RunnerTutorial>()};  // the second keeps the group open
         w.layer.manager->tutorialGroups.push_back(group);
@@ -33,6 +36,7 @@ TEST(RunTutorial, LiftsTheRunAreaUntilItsFirstPressOnlyBeforeTheFirstFinishedLev
             EXPECT_FALSE(w.BackShown());
             EXPECT_TRUE(w.IsHome(*area));
             EXPECT_EQ(w.Hand(), nullptr) << "nothing was shown";
+            EXPECT_TRUE(ownHand->activeSelf());
             EXPECT_EQ(w.data->savedTutorialGroups, (std::vector<int>{0}));
             continue;
         }
@@ -42,6 +46,7 @@ TEST(RunTutorial, LiftsTheRunAreaUntilItsFirstPressOnlyBeforeTheFirstFinishedLev
         ASSERT_TRUE(w.HandShown());
         EXPECT_EQ(w.Hand()->transform()->position(), area->transform()->position());
         EXPECT_GT(w.Hand()->transform()->GetSiblingIndex(), 0) << "the hand is drawn above the lifted area";
+        EXPECT_FALSE(ownHand->activeSelf());
         w.runner->OnStartRun.Invoke();
         EXPECT_TRUE(w.IsLifted(*area)) << "the run built is not yet the press";
 
@@ -53,6 +58,7 @@ TEST(RunTutorial, LiftsTheRunAreaUntilItsFirstPressOnlyBeforeTheFirstFinishedLev
         EXPECT_EQ(area->transform()->position(), (engine::Vec3{300, 200, 0}));
         EXPECT_FALSE(w.BackShown());
         EXPECT_FALSE(w.HandShown());
+        EXPECT_TRUE(ownHand->activeSelf());
         EXPECT_EQ(w.data->savedTutorialGroups, (std::vector<int>{0}));
         w.ui->runner.OnRunnerTap.Invoke({});
         EXPECT_EQ(w.data->savedTutorialGroups.size(), 1u) << "completed once";
