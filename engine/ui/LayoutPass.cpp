@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/SafeArea.h"
+#include "engine/ui/EdgeFit.h"
 
 namespace engine {
 namespace {
@@ -33,7 +33,7 @@ template <class T> void ForEachEnabled(GameObject& go, void (T::*method)()) {
 void RunLayout(const std::vector<Canvas*>& canvases) {
     auto fit = [](GameObject& go) { ForEachEnabled(go, &ContentSizeFitter::FitNow); };
     auto place = [](GameObject& go) { ForEachEnabled(go, &LayoutGroup::LayoutNow); };
-    auto keepSafe = [](GameObject& go) { ForEachEnabled(go, &SafeArea::FitNow); };
+    auto keepSafe = [](GameObject& go) { ForEachEnabled(go, &EdgeFitter::FitNow); };
     for (Canvas* canvas : canvases) {
         PreOrder(*canvas->gameObject(), keepSafe);
         PostOrder(*canvas->gameObject(), fit);

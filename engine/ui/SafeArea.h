@@ -4,23 +4,13 @@
 // under the top inset, those anchored to the bottom move up by the part under the bottom one.
 // An element pinned to the top moves down, one stretched over the parent shrinks to the safe
 // part. Its authored offsets stay the base: a change to them from elsewhere becomes the new base.
-#include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/EdgeFit.h"
 
 namespace engine {
 
-class SafeArea : public Component {
+class SafeArea : public EdgeFitter {
 public:
-    void Awake() override;
-    // Places the element for the present insets; the UI system calls it before layout.
-    void FitNow();
-
-private:
-    Vec2 basePosition_{0, 0};
-    Vec2 baseSize_{0, 0};
-    Vec2 placedPosition_{0, 0};
-    Vec2 placedSize_{0, 0};
-    bool placed_ = false;
+    void FitNow() override;
 };
 
 }  // namespace engine
