@@ -12,6 +12,12 @@ namespace {
 
 const Part* PartOf(const btCollisionObject* object) { return static_cast<const Part*>(object->getUserPointer()); }
 
+// An object without colliders meets nothing (PartsMayTouch).
+std::uint32_t LayersOf(const void* client) {
+    const Part* part = PartOf(static_cast<const btCollisionObject*>(client));
+    return part && !part->colliders.empty() ? part->layers : 0;
+}
+
 const ColliderRecord* ColliderOf(const btCollisionObjectWrapper* wrapper, int childIndex) {
     const Part* part = PartOf(wrapper->getCollisionObject());
     return part ? part->At(childIndex) : nullptr;
@@ -153,7 +159,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     return pa && pb && PartsMayTouch(*pa, *pb) && layers_.AnyMeet(pa->layers, pb->layers);
 }
 
-BulletWorld::BulletWorld() {
+BulletWorld::BulletWorld() : broadphase_(layers_, &LayersOf) {
     gContactAddedCallback = &MixMaterials;
     gCompoundChildShapePairCallback = &ChildLayersMeet;
     gCompoundCompoundChildShapePairCallback = &ChildLayersMeet;
@@ -162,7 +168,7 @@ BulletWorld::BulletWorld() {
     // A moving body's box in the broadphase tree reaches one half size ahead in the way it moves,
     // so a crowd running along the road moves its boxes in the tree every few steps instead of
     // every step. Pairs are only ever found earlier; their contacts are the shapes' own.
-    broadphase_.m_prediction = 1;
+    broadphase_.prediction(1);
     world_.setGravity(btVector3(0, 0, 0));  // each body gets its own gravity
 }
 
@@ -184,7 +190,9 @@ void BulletWorld::MarkShape(btCollisionShape& shape, int layer) {
 }
 
 void BulletWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (layers_.Ignore(a, b, ignore)) Refilter();
+    if (!layers_.Ignore(a, b, ignore)) return;
+    broadphase_.LayersChanged();
+    Refilter();
 }
 
 // Every object out of the broadphase and in again, in the order they came: pairs are decided

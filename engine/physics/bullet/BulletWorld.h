@@ -1,6 +1,7 @@
 #pragma once
 // The Bullet world of one scene, with the engine's pair rules and material mixing.
 #include "engine/physics/bullet/DynamicsWorld.h"
+#include "engine/physics/bullet/LayeredBroadphase.h"
 #include "engine/physics/bullet/Records.h"
 
 namespace engine::physics_detail {
@@ -10,8 +11,9 @@ namespace engine::physics_detail {
 bool PartsMayTouch(const Part& a, const Part& b);
 
 // Decides pairs in the broadphase, so no narrowphase work is spent on pairs that never count:
-// the rules above, and that some layer of one part meets some layer of the other. The children
-// of a compound are held to their own layers by the compound's child test.
+// the rules above, and that some layer of one part meets some layer of the other (pairs of
+// layers that never meet are not even looked for: LayeredBroadphase). The children of a
+// compound are held to their own layers by the compound's child test.
 struct PairFilter final : btOverlapFilterCallback {
     explicit PairFilter(const LayerMatrix& layers) : layers_(layers) {}
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
@@ -60,7 +62,7 @@ private:
     PairFilter filter_{layers_};
     btDefaultCollisionConfiguration config_;
     Dispatcher dispatcher_{&config_};
-    btDbvtBroadphase broadphase_;
+    LayeredBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     DynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
 };

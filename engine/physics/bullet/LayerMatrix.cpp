@@ -19,4 +19,11 @@ bool LayerMatrix::AnyMeet(std::uint32_t a, std::uint32_t b) const {
     return false;
 }
 
+std::uint32_t LayerMatrix::Reach(std::uint32_t layers) const {
+    std::uint32_t reach = 0;
+    for (int layer = 0; layers != 0; ++layer, layers >>= 1)
+        if (layers & 1u) reach |= meets_[layer];
+    return reach;
+}
+
 }  // namespace engine::physics_detail

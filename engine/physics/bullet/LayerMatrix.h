@@ -20,6 +20,8 @@ public:
     bool Collide(int a, int b) const { return (meets_[Index(a)] & LayerBit(b)) != 0; }
     // Whether any layer of one set (of layer bits) meets any of the other.
     bool AnyMeet(std::uint32_t a, std::uint32_t b) const;
+    // The layers that some layer of the set meets.
+    std::uint32_t Reach(std::uint32_t layers) const;
 
 private:
     static int Index(int layer) { return IsLayer(layer) ? layer : 0; }
