@@ -28,6 +28,7 @@ public:
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static std::optional<SettingValue> Get(std::string_view key) { return Store().Get(key); }
     static bool DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
+    static bool Checkpoint() { return Store().Checkpoint(); }
 };
 
 }  // namespace engine

@@ -14,9 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Long enough to outlast another connection's single write, short enough not to stall start-up.
-constexpr int kBusyTimeoutMs = 2000;
-
 // Only damage sets a save aside; any other failure (I/O, a full disk, permissions, memory)
 // leaves the files as they are, since the save itself may be whole.
 enum class Verdict { Usable, InUse, Damaged, Failed };
@@ -99,7 +96,7 @@ Inspection Inspect(const fs::path& file) {
     SqliteConnection db;
     const int code = OpenUntouched(file, db);
     if (code != SQLITE_OK) return Failed(db.get(), code);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(db.get(), kPrefsBusyTimeoutMs);
     const Inspection integrity = CheckIntegrity(db.get());
     return integrity.verdict == Verdict::Usable ? CheckPrefsShape(db.get()) : integrity;
 }
@@ -116,21 +113,27 @@ std::string ReadSingleText(sqlite3* db, const char* sql, std::string& error) {
     return result;
 }
 
-// WAL with synchronous=FULL: every commit is synced to the log before the write returns, so a
-// set survives a killed process and a power cut alike; the log never needs the whole file rewritten.
+// WAL with synchronous=NORMAL: a commit is written to the log without a sync, which a killed
+// process cannot undo; the log is synced, copied into the file and emptied only at checkpoints,
+// which the store runs itself (automatic ones are off, they would land on the frame). A power cut
+// can therefore lose the commits since the last checkpoint, never corrupt the file. Without WAL
+// every commit is synced (FULL), as a rollback journal needs to be safe from a power cut.
 SqliteConnection OpenForUse(const fs::path& file) {
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     SqliteConnection db(raw);
     std::string error = code == SQLITE_OK ? "" : (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
+    std::string mode;
     if (error.empty()) {
-        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-        const std::string mode = ReadSingleText(raw, "PRAGMA journal_mode=WAL", error);
+        sqlite3_busy_timeout(raw, kPrefsBusyTimeoutMs);
+        mode = ReadSingleText(raw, "PRAGMA journal_mode=WAL", error);
         if (error.empty() && mode != "wal")
             Log::Warning("settings: ", file.string(), " stays in journal mode \"", mode, "\"; WAL is not available here");
     }
+    const char* syncing = mode == "wal" ? "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0" : "PRAGMA synchronous=FULL";
+    if (error.empty()) Execute(raw, syncing, error);
     // Freed pages are zeroed, so a damaged file never offers a stale row to the page scan.
-    if (error.empty()) Execute(raw, "PRAGMA synchronous=FULL; PRAGMA secure_delete=ON", error);
+    if (error.empty()) Execute(raw, "PRAGMA secure_delete=ON", error);
     if (error.empty()) Execute(raw, kPrefsTableSql, error);
     if (error.empty()) return db;
     Log::Error("settings: cannot open ", file.string(), ": ", error, " (SQLite code ", raw ? sqlite3_extended_errcode(raw) : code,

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// Long enough to outlast another connection's single write, short enough not to stall start-up.
+inline constexpr int kPrefsBusyTimeoutMs = 2000;
+
 // The one table, readable with the sqlite3 client.
 inline constexpr const char* kPrefsTableSql =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, "

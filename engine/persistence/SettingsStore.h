@@ -38,6 +38,12 @@ public:
     bool DeleteKey(std::string_view key);
     // Every key, sorted.
     std::vector<std::string> Keys() const;
+    // Makes every write so far safe from a power cut as well, for a store that keeps its newest
+    // writes in a log it does not sync at each write (they survive a killed process either way).
+    // It waits on the disk, so it is for moments when no frame is felt: a level's end, a pause,
+    // the exit. False when it failed, logged as an error naming the store; no write is lost by
+    // that, and the next checkpoint tries again.
+    virtual bool Checkpoint() { return true; }
 
     void SetWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
     void SetFailureObserver(FailureObserver observer) { failureObserver_ = std::move(observer); }

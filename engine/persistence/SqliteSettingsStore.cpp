@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/persistence/PrefsCheckpoint.h"
 #include "engine/persistence/PrefsDatabase.h"
 
 namespace engine {
@@ -34,6 +35,12 @@ std::optional<SettingValue> DecodeValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
+// SQLite's WAL hook, called after each commit with the pages in the log.
+int CountLog(void* frames, sqlite3*, const char*, int count) {
+    *static_cast<int*>(frames) = count;
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesystem::path& folder) {
@@ -41,11 +48,38 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
     SqliteConnection db = OpenPrefsDatabase(file);
     if (!db) return nullptr;
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(file, std::move(db)));
-    return store->PrepareAll() ? std::move(store) : nullptr;
+    if (!store->PrepareAll()) return nullptr;
+    // Each session starts on an empty log: what a killed one left is made safe before play.
+    store->Checkpoint();
+    return store;
 }
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, SqliteConnection db)
-    : file_(std::move(file)), db_(std::move(db)) {}
+    : file_(std::move(file)), db_(std::move(db)) {
+    sqlite3_wal_hook(db_.get(), CountLog, &logFrames_);
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+    if (const std::string error = CheckpointPrefs(db_.get()); !error.empty()) SayCheckpointFailed(error);
+}
+
+bool SqliteSettingsStore::Checkpoint() {
+    if (const std::string error = CheckpointPrefs(db_.get()); !error.empty()) {
+        // Tried again at the next checkpoint, or once the log has grown by its limit again.
+        checkpointAt_ = logFrames_ + kLogLimitFrames;
+        SayCheckpointFailed(error);
+        return false;
+    }
+    logFrames_ = 0;
+    checkpointAt_ = kLogLimitFrames;
+    StartPrefsLog(db_.get());
+    return true;
+}
+
+void SqliteSettingsStore::SayCheckpointFailed(const std::string& error) const {
+    Log::Error("settings: cannot checkpoint ", file_.string(), ": ", error,
+               "; every write is kept in its log, safe from a killed process but not yet from a power cut");
+}
 
 bool SqliteSettingsStore::PrepareAll() {
     std::string error;
@@ -61,10 +95,16 @@ bool SqliteSettingsStore::PrepareAll() {
 }
 
 bool SqliteSettingsStore::Finish(sqlite3_stmt* statement) {
-    if (sqlite3_step(statement) == SQLITE_DONE) return true;
-    lastWriteError_ = file_.string() + ": " + sqlite3_errmsg(db_.get()) + " (SQLite code " +
-                      std::to_string(sqlite3_extended_errcode(db_.get())) + ")";
-    return false;
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        lastWriteError_ = file_.string() + ": " + sqlite3_errmsg(db_.get()) + " (SQLite code " +
+                          std::to_string(sqlite3_extended_errcode(db_.get())) + ")";
+        return false;
+    }
+    if (logFrames_ >= checkpointAt_) {
+        sqlite3_reset(statement);
+        Checkpoint();  // the write itself is kept whatever the checkpoint does
+    }
+    return true;
 }
 
 std::string SqliteSettingsStore::LastWriteError() const { return lastWriteError_; }

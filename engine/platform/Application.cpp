@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/persistence/Prefs.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ void Application::Pause(bool paused) {
     s.paused = paused;
     if (!paused) s.resumed = true;
     if (Scene* scene = Scene::Current()) scene->SendApplicationPause(paused);
+    // Whatever the scene saved on the way out is made safe too; no frame runs while paused, and a
+    // paused phone game is often never resumed.
+    if (paused) Prefs::Checkpoint();
 }
 
 bool Application::RunFrame(Scene& scene, float realDeltaTime) {

@@ -16,7 +16,8 @@ public:
 
     static bool isPaused();
     // Focus lost (true) or regained (false): OnApplicationPause goes to every active component of
-    // the current scene. Asking for the state it is already in does nothing.
+    // the current scene; on pausing, the settings store is then checkpointed. Asking for the state
+    // it is already in does nothing.
     static void Pause(bool paused);
 
     // One frame of `scene` unless paused; false when no frame ran. Front ends run frames through this.

@@ -1,6 +1,7 @@
 // The game manager's part in a run: the runner manager's events, the coins a level pays and the
-// analytics of a level's end.
+// analytics and the save's checkpoint at a level's end.
 #include "engine/core/SaturatingMath.h"
+#include "engine/persistence/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
 #include "game/core/LevelRewards.h"
@@ -85,6 +86,9 @@ void GameManager::OnRunnerEnd(RunnerRestult run, LevelData level, BattleRestult 
     }
     GameTrace::LevelEnd(run, level, battle);
     if (UI::IRunnerMainUI* screen = MainUI().GetRunnerUI()) screen->SetResultOnEnd(run, level, battle);
+    // The level's saves are made safe from a power cut while the end screen comes up, where the
+    // disk's wait is not felt as it would be in the run.
+    engine::Prefs::Checkpoint();
 }
 
 void GameManager::FillLevelParams(const RunnerRestult& run, const LevelData& level) {

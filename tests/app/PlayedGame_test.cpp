@@ -13,6 +13,7 @@
 #include "game/runner/movement/IRunManager.h"
 #include "game/runner/obstacles/IObstacle.h"
 #include "game/ui/SimpleRunnerMainUI.h"
+#include "support/SaveFileAlone.h"
 #include "support/TempFolder.h"
 
 namespace app::testing {
@@ -142,6 +143,19 @@ TEST_F(PlayedGame, ALevelLostOnPurposeEndsOnTheLoseScreenWithTheRoadsReward) {
     ASSERT_TRUE(play.TapObject("Continue Button"));
     EXPECT_TRUE(play.UntilScreen("start", true, 10 * kSecond));
     EXPECT_EQ(play.Lines("result").back()["win"], false);
+}
+
+// A level's end checkpoints the save: once it has ended, the level's coins are in the database
+// file itself, where a power cut cannot take them; before, the saves were in its log alone.
+TEST_F(PlayedGame, ALevelsEndPutsItsSavesIntoTheDatabaseFile) {
+    const auto file = folder.Path() / "save" / engine::SqliteSettingsStore::kFileName;
+    EXPECT_EQ(engine::testing::InFileAlone(file, "PlayerData"), std::nullopt);
+    auto* obstacle = FirstObstacle(play.scene());
+    ASSERT_NE(obstacle, nullptr);
+    ASSERT_TRUE(RunTowards(obstacle->transform()->position().x, "lose", 60 * kSecond));
+    play.Release();
+    ASSERT_TRUE(play.Until([&] { return !RunnerEvents("OnEnd").empty(); }, 10 * kSecond));
+    EXPECT_EQ(engine::testing::InFileAlone(file, "PlayerData"), Stored("PlayerData"));
 }
 
 // Plays the open level to its end screen: down a lane of the road to the finish, then taps

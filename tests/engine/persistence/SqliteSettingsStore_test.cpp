@@ -7,18 +7,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
-#include "support/TempFolder.h"
 #include "engine/core/Log.h"
+#include "engine/support/SqliteFileProbe.h"
+#include "support/SaveFileAlone.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::InFileAlone;
 using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
@@ -68,9 +73,19 @@ int InChild(const std::function<int()>& body) {
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
-// Writes the entries in a child that is killed right after, so the newest ones are only in the log.
-void WriteAndDie(const fs::path& folder, const std::map<std::string, std::string>& entries) {
+enum class Writer { Store, PlainConnection };
+
+// Writes the entries in a child that is killed right after, so the newest ones are only in the
+// log: through the store, or through a plain connection, whose log lacks the first page that the
+// store starts each of its logs with.
+void WriteAndDie(const fs::path& folder, const std::map<std::string, std::string>& entries, Writer writer = Writer::Store) {
     const int status = InChild([&] {
+        if (writer == Writer::PlainConnection) {
+            RawDatabase raw(folder / SqliteSettingsStore::kFileName);
+            for (const auto& [key, value] : entries)
+                raw.Run("INSERT OR REPLACE INTO prefs VALUES('" + key + "', 'string', '" + value + "')");
+            raise(SIGKILL);
+        }
         auto store = SqliteSettingsStore::Open(folder);
         for (const auto& [key, value] : entries)
             if (!store || !store->SetString(key, value)) return 1;
@@ -249,21 +264,32 @@ TEST(SqliteSettingsStore, EntriesThatCanStillBeReadOutliveADamagedFile) {
 }
 
 // When the first page (the header and the schema) is damaged SQLite reads nothing; the rows are
-// read from the pages themselves, the newest committed ones from the log.
+// read from the pages themselves, the newest committed ones from the log. A log the store wrote
+// holds a good first page, which SQLite reads instead, and the checkpoint at opening mends the file.
 TEST(SqliteSettingsStore, EntriesAroundADamagedFirstPageAreRecovered) {
     const std::map<std::string, std::string> older = {{"GetLevel", "3"}, {"PlayerData", "{\"coins\":10}"}, {"UserID", "01234567"},
                                                       {"StoreData", std::string(5000, 's')}};  // spills onto overflow pages
     const std::map<std::string, std::string> newer = {{"GetLevel", "4"}, {"PlayerData", "{\"coins\":25}"}};
-    for (const bool newestInLog : {false, true}) {
-        SCOPED_TRACE(newestInLog ? "the newest values only in the log" : "a closed save");
+    struct Case {
+        const char* name;
+        std::optional<Writer> newestInLog;
+        bool recovered;
+    };
+    const Case cases[] = {
+        {"a closed save", std::nullopt, true},
+        {"the newest values only in a log without the first page", Writer::PlainConnection, true},
+        {"the newest values only in the store's own log", Writer::Store, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TempFolder folder;
         {
             auto store = SqliteSettingsStore::Open(folder.Path());
             for (const auto& [key, value] : older) store->SetString(key, value);
         }
         auto expected = older;
-        if (newestInLog) {
-            WriteAndDie(folder.Path(), newer);
+        if (c.newestInLog) {
+            WriteAndDie(folder.Path(), newer, *c.newestInLog);
             for (const auto& [key, value] : newer) expected[key] = value;
         }
         std::string bytes = ReadFile(PrefsFile(folder));
@@ -274,10 +300,14 @@ TEST(SqliteSettingsStore, EntriesAroundADamagedFirstPageAreRecovered) {
         auto store = SqliteSettingsStore::Open(folder.Path());
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(Entries(*store), expected);
-        EXPECT_EQ(log.Count(LogLevel::Warning, "started a fresh store with the " + std::to_string(expected.size()) + " entries"), 1);
+        EXPECT_EQ(log.Count(LogLevel::Warning, "started a fresh store with the " + std::to_string(expected.size()) + " entries"),
+                  c.recovered ? 1 : 0);
         const auto aside = FilesAside(folder);
-        ASSERT_FALSE(aside.empty());
-        EXPECT_EQ(ReadFile(aside[0]), bytes);
+        ASSERT_EQ(aside.empty(), !c.recovered);
+        if (c.recovered) {
+            EXPECT_EQ(ReadFile(aside[0]), bytes);
+        }
+        EXPECT_EQ(InFileAlone(PrefsFile(folder), "GetLevel"), expected.at("GetLevel"));
     }
 }
 
@@ -412,6 +442,127 @@ TEST(SqliteSettingsStore, AFileHeldByAnotherProgramIsNeitherOpenedNorMoved) {
         EXPECT_TRUE(FilesAside(folder).empty());
     }
     EXPECT_EQ(SqliteSettingsStore::Open(folder.Path())->GetInt("coins"), 5);
+}
+
+constexpr std::uintmax_t kLogHeaderBytes = 32;
+constexpr std::uintmax_t kFrameBytes = 24 + 4096;  // a page in the log with its frame header
+
+fs::path LogFile(const TempFolder& folder) { return folder.Path() / "prefs.sqlite3-wal"; }
+
+std::uintmax_t LogBytes(const TempFolder& folder) {
+    std::error_code absent;
+    const std::uintmax_t bytes = fs::file_size(LogFile(folder), absent);
+    return absent ? 0 : bytes;
+}
+
+std::string Coins(int coins) { return "{\"coins\":" + std::to_string(coins) + "}"; }
+
+// A save goes to the log and waits on no sync; a checkpoint puts the saves into the file itself
+// and empties the log, and the first save after it waits on nothing either.
+TEST(SqliteSettingsStore, SavesWaitOnTheDiskOnlyAtCheckpoints) {
+    TempFolder folder;
+    testing::SqliteFileProbe probe;
+    auto store = SqliteSettingsStore::Open(folder.Path());
+    ASSERT_NE(store, nullptr);
+    const auto syncsOfSaves = [&](int from, int to) {
+        const int before = probe.Syncs();
+        for (int coins = from; coins <= to; ++coins) EXPECT_TRUE(store->SetString("PlayerData", Coins(coins)));
+        return probe.Syncs() - before;
+    };
+    EXPECT_EQ(syncsOfSaves(1, 100), 0);
+    EXPECT_EQ(InFileAlone(PrefsFile(folder), "PlayerData"), std::nullopt) << "the saves are in the log alone";
+    EXPECT_GT(LogBytes(folder), 100 * kFrameBytes);
+
+    const int before = probe.Syncs();
+    ASSERT_TRUE(store->Checkpoint());
+    EXPECT_GE(probe.Syncs() - before, 2) << "the log and the file are synced";
+    EXPECT_EQ(InFileAlone(PrefsFile(folder), "PlayerData"), Coins(100));
+    EXPECT_LE(LogBytes(folder), kLogHeaderBytes + kFrameBytes);
+    EXPECT_EQ(syncsOfSaves(101, 110), 0) << "the first save after a checkpoint waited on the disk";
+    EXPECT_EQ(store->GetString("PlayerData"), Coins(110));
+}
+
+// Closing puts the log into the file; opening does so with what a killed game left in its log.
+TEST(SqliteSettingsStore, OpeningAndClosingCheckpoint) {
+    TempFolder folder;
+    { ASSERT_TRUE(SqliteSettingsStore::Open(folder.Path())->SetString("PlayerData", Coins(7))); }
+    EXPECT_EQ(InFileAlone(PrefsFile(folder), "PlayerData"), Coins(7));
+    EXPECT_FALSE(fs::exists(LogFile(folder)));
+
+    WriteAndDie(folder.Path(), {{"PlayerData", Coins(8)}});
+    EXPECT_EQ(InFileAlone(PrefsFile(folder), "PlayerData"), Coins(7)) << "a killed game left its save in the log";
+    auto store = SqliteSettingsStore::Open(folder.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(InFileAlone(PrefsFile(folder), "PlayerData"), Coins(8));
+}
+
+// With no checkpoint asked for (no level ends, no pause, no exit) the log still stays within
+// its limit.
+TEST(SqliteSettingsStore, TheLogStaysWithinItsLimitWhenNoCheckpointIsAsked) {
+    TempFolder folder;
+    auto store = SqliteSettingsStore::Open(folder.Path());
+    ASSERT_NE(store, nullptr);
+    std::uintmax_t longest = 0;
+    for (int coins = 1; coins <= SqliteSettingsStore::kLogLimitFrames; ++coins) {  // two pages a save
+        ASSERT_TRUE(store->SetString("PlayerData", Coins(coins)));
+        longest = std::max(longest, LogBytes(folder));
+    }
+    EXPECT_GT(longest, SqliteSettingsStore::kLogLimitFrames / 2 * kFrameBytes);
+    EXPECT_LE(longest, kLogHeaderBytes + (SqliteSettingsStore::kLogLimitFrames + 2) * kFrameBytes);
+    EXPECT_NE(InFileAlone(PrefsFile(folder), "PlayerData"), std::nullopt) << "no checkpoint came";
+}
+
+// A checkpoint that fails says so and why, and costs no write: the store takes writes on, every
+// entry reads back, closing (which fails alike) keeps the log, and the next start has them all.
+TEST(SqliteSettingsStore, ACheckpointThatFailsSaysSoAndLosesNothing) {
+    struct Case {
+        const char* name;
+        int databaseWrites;  // refused after this many; -1: none refused
+        bool reader;         // another program holds a read transaction
+        const char* said;
+    };
+    const Case cases[] = {
+        {"the disk is full", 0, false, "database or disk is full"},
+        {"the disk fills while the log is copied", 1, false, "database or disk is full"},
+        {"another program reads the file", -1, true, "database is locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        testing::SqliteFileProbe probe;
+        auto store = SqliteSettingsStore::Open(folder.Path());
+        ASSERT_NE(store, nullptr);
+        std::map<std::string, std::string> expected;
+        for (int i = 0; i < 20; ++i) {
+            expected[Key(i)] = ValueOf(i);
+            ASSERT_TRUE(store->SetString(Key(i), ValueOf(i)));
+        }
+        std::optional<RawDatabase> reader;
+        if (c.reader) {
+            reader.emplace(PrefsFile(folder));
+            reader->Run("BEGIN");
+            ASSERT_EQ(reader->Rows("SELECT count(*) FROM prefs"), std::vector<std::string>{"20"});
+        }
+        if (c.databaseWrites >= 0) probe.RefuseDatabaseWritesAfter(c.databaseWrites);
+
+        LogCapture log;
+        EXPECT_FALSE(store->Checkpoint());
+        EXPECT_EQ(log.Count(LogLevel::Error, "cannot checkpoint " + PrefsFile(folder).string() + ": " + c.said), 1)
+            << (log.Lines().empty() ? "nothing logged" : log.Lines().back().text);
+        ASSERT_TRUE(store->SetString("GetLevel", "9"));
+        expected["GetLevel"] = "9";
+        EXPECT_EQ(Entries(*store), expected);
+        store.reset();
+        EXPECT_EQ(log.Count(LogLevel::Error, "cannot checkpoint"), 2) << "closing said it too";
+
+        reader.reset();
+        probe.AllowDatabaseWrites();
+        auto reopened = SqliteSettingsStore::Open(folder.Path());
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(Entries(*reopened), expected);
+        EXPECT_TRUE(FilesAside(folder).empty());
+        EXPECT_EQ(InFileAlone(PrefsFile(folder), "GetLevel"), "9");
+    }
 }
 
 }  // namespace

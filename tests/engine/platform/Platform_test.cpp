@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/persistence/Prefs.h"
+#include "engine/persistence/SqliteSettingsStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/scene/Scene.h"
+#include "support/SaveFileAlone.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -154,6 +157,26 @@ TEST(Application, PauseTellsActiveComponentsAndStopsFrames) {
 
     EXPECT_EQ(active->calls, (std::vector<bool>{true, false}));
     EXPECT_TRUE(inactive->calls.empty());
+}
+
+// Focus lost: the settings store in use is checkpointed, as a paused phone game is often never
+// resumed.
+TEST(Application, PauseCheckpointsTheSettingsStore) {
+    testing::TempFolder folder;
+    auto store = SqliteSettingsStore::Open(folder.Path());
+    ASSERT_NE(store, nullptr);
+    struct InUse {
+        explicit InUse(SettingsStore& store) { Prefs::Use(&store); }
+        ~InUse() { Prefs::Use(nullptr); }
+    } inUse(*store);
+    const auto file = folder.Path() / SqliteSettingsStore::kFileName;
+    ASSERT_TRUE(Prefs::SetString("PlayerData", "{\"coins\":3}"));
+    EXPECT_EQ(testing::InFileAlone(file, "PlayerData"), std::nullopt);
+    Application::Pause(true);
+    EXPECT_EQ(testing::InFileAlone(file, "PlayerData"), "{\"coins\":3}");
+    Application::Pause(false);
+    Scene scene;
+    Application::RunFrame(scene, 1.0f / 60);  // the frame back from the pause, so none is left pending
 }
 
 TEST(Application, TargetFrameRateSetsTheFrameInterval) {
