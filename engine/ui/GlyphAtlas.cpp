@@ -8,7 +8,14 @@ namespace {
 constexpr int kPad = 1;
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : bitmap_(kSize, kSize, Bitmap::Format::Alpha8) {}
+GlyphAtlas::GlyphAtlas() = default;
+
+Bitmap& GlyphAtlas::pixels() const {
+    if (!bitmap_) bitmap_ = std::make_unique<Bitmap>(kSize, kSize, Bitmap::Format::Alpha8);
+    return *bitmap_;
+}
+
+const Bitmap& GlyphAtlas::bitmap() const { return pixels(); }
 
 std::optional<Rect> GlyphAtlas::Allocate(int width, int height) {
     const int w = width + kPad, h = height + kPad;
@@ -28,16 +35,18 @@ std::optional<Rect> GlyphAtlas::Allocate(int width, int height) {
 
 void GlyphAtlas::Write(const Rect& place, const std::uint8_t* coverage, int width, int height) {
     const int x = static_cast<int>(place.min.x), y = static_cast<int>(place.min.y);
+    Bitmap& target = pixels();
     for (int row = 0; row < height; ++row)
-        std::memcpy(bitmap_.row(y + row) + x, coverage + static_cast<std::size_t>(row) * width,
+        std::memcpy(target.row(y + row) + x, coverage + static_cast<std::size_t>(row) * width,
                     static_cast<std::size_t>(width));
-    bitmap_.MarkChanged(PixelRect{x, y, width, height});
+    target.MarkChanged(PixelRect{x, y, width, height});
 }
 
 void GlyphAtlas::Clear() {
-    for (int y = 0; y < bitmap_.height(); ++y) std::memset(bitmap_.row(y), 0, static_cast<std::size_t>(kSize));
     shelfY_ = shelfHeight_ = cursorX_ = 0;
-    bitmap_.MarkChanged();
+    if (!bitmap_) return;  // nothing written yet
+    for (int y = 0; y < bitmap_->height(); ++y) std::memset(bitmap_->row(y), 0, static_cast<std::size_t>(kSize));
+    bitmap_->MarkChanged();
 }
 
 }  // namespace engine

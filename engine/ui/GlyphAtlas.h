@@ -1,6 +1,9 @@
 #pragma once
 // Packs glyph bitmaps into one coverage bitmap of fixed size, shelf by shelf. Its size never
-// changes, so texture coordinates handed out stay right until it is cleared.
+// changes, so texture coordinates handed out stay right until it is cleared. The bitmap (4 MB)
+// is made when a glyph is first written or the bitmap first asked for: a run that draws no text
+// (headless) never pays for it.
+#include <memory>
 #include <optional>
 
 #include "engine/ui/Bitmap.h"
@@ -21,10 +24,12 @@ public:
     // Forgets every glyph (the bitmap keeps its id, so the renderer re-uploads it).
     void Clear();
 
-    const Bitmap& bitmap() const { return bitmap_; }
+    const Bitmap& bitmap() const;
 
 private:
-    Bitmap bitmap_;
+    Bitmap& pixels() const;
+
+    mutable std::unique_ptr<Bitmap> bitmap_;
     int shelfY_ = 0;       // top of the current shelf
     int shelfHeight_ = 0;
     int cursorX_ = 0;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 // Kept private to this file so no other part of the program can clash with these symbols.
@@ -26,13 +25,22 @@ TrueTypeFace::TrueTypeFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 TrueTypeFace::~TrueTypeFace() = default;
 
 std::unique_ptr<TrueTypeFace> TrueTypeFace::Open(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot open the file";
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        impl->data.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(impl->data.data()), size);
+    }
+    if (size < 0 || !in) {
+        error = "cannot read the file";
+        return nullptr;
+    }
     // stb_truetype trusts the tables it reads, so check the header before handing it the data.
     const int offset = impl->data.size() >= 12 ? stbtt_GetFontOffsetForIndex(impl->data.data(), 0) : -1;
     if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset)) {
