@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/JsonLimits.h"
+#include "engine/core/PlainJson.h"
 
 namespace engine {
 namespace {
@@ -21,8 +21,9 @@ struct Kept {
     std::shared_ptr<const nlohmann::json> document;
 };
 
-std::map<std::filesystem::path, Kept>& Documents() {
-    static std::map<std::filesystem::path, Kept> documents;
+// By the path's text: comparing paths part by part was a fair share of every look-up.
+std::map<std::string, Kept, std::less<>>& Documents() {
+    static std::map<std::string, Kept, std::less<>> documents;
     return documents;
 }
 
@@ -34,15 +35,23 @@ bool StampOf(const std::filesystem::path& file, Stamp& out) {
     return !error;
 }
 
+bool ReadWhole(const std::filesystem::path& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) return false;
+    text.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(text.data(), size));
+}
+
 std::shared_ptr<const nlohmann::json> Parse(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadWhole(file, text)) {
         error = "the file is missing or cannot be read";
         return nullptr;
     }
-    std::stringstream read;
-    read << in.rdbuf();
-    const std::string text = read.str();  // the web toolchain's library has no stringstream::view
+    if (auto plain = ParsePlainJson(text, kMaxJsonNesting)) return std::make_shared<const nlohmann::json>(std::move(*plain));
+    // Whatever the fast reader leaves, errors included, is the general parser's to read or report.
     if (NestsDeeperThan(text)) {
         error = "not a valid asset: nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
         return nullptr;
@@ -60,15 +69,16 @@ std::shared_ptr<const nlohmann::json> Parse(const std::filesystem::path& file, s
 std::shared_ptr<const nlohmann::json> ParsedFiles::Read(const std::filesystem::path& file, std::string& error) {
     auto& documents = Documents();
     Stamp stamp;
+    const std::string& key = file.native();
     if (!StampOf(file, stamp)) {
-        documents.erase(file);
+        documents.erase(key);
         error = "the file is missing or cannot be read";
         return nullptr;
     }
-    if (auto it = documents.find(file); it != documents.end() && it->second.stamp == stamp) return it->second.document;
+    if (auto it = documents.find(key); it != documents.end() && it->second.stamp == stamp) return it->second.document;
     auto document = Parse(file, error);
-    if (document) documents[file] = {stamp, document};
-    else documents.erase(file);
+    if (document) documents[key] = {stamp, document};
+    else documents.erase(key);
     return document;
 }
 

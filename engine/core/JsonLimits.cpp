@@ -1,5 +1,8 @@
 #include "engine/core/JsonLimits.h"
 
+#include <array>
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -7,21 +10,41 @@ constexpr std::size_t kPreviewBytes = 60;
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
 
+// Outside strings only quotes and brackets matter; every asset is checked at load, so the scan
+// skips the rest by table and runs through strings with memchr.
+constexpr std::array<bool, 256> kStructural = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : {'"', '[', ']', '{', '}'}) table[c] = true;
+    return table;
+}();
+
+// The quote that ends the string opened before `from`, or `end`. A quote is escaped when an odd
+// run of backslashes stands before it.
+const char* StringEnd(const char* from, const char* end) {
+    for (const char* p = from;;) {
+        const auto* quote = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+        if (!quote) return end;
+        const char* run = quote;
+        while (run > from && run[-1] == '\\') --run;
+        if ((quote - run) % 2 == 0) return quote;
+        p = quote + 1;
+    }
+}
+
 }  // namespace
 
 bool NestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
+    const char* const end = text.data() + text.size();
+    for (const char* p = text.data(); p < end; ++p) {
+        const char c = *p;
+        if (!kStructural[static_cast<unsigned char>(c)]) continue;
+        if (c == '"') {
+            p = StringEnd(p + 1, end);
+            if (p == end) break;
         } else if (c == '[' || c == '{') {
             if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
+        } else {
             --depth;
         }
     }
