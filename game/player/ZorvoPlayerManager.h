@@ -73,7 +73,7 @@ private:
     engine::Routine WaitAndHideConvert(float time);
     void DestroySkin();
     // Puts a copy of the skin template under the container; false when there is no template.
-    bool WearSkin(const engine::Ref<engine::GameObject>& skinTemplate, const std::string& entry);
+    bool WearSkin(engine::GameObject* skinTemplate, const std::string& entry);
 };
 
 }  // namespace Duvevidi::Player

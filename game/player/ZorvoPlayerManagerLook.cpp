@@ -31,7 +31,7 @@ void ZorvoPlayerManager::DestroySkin() {
     if (auto* old = skinConteiner->GetComponentInChildren<PlayerSkinManager>()) engine::Destroy(old->gameObject());
 }
 
-bool ZorvoPlayerManager::WearSkin(const engine::Ref<engine::GameObject>& skinTemplate, const std::string& entry) {
+bool ZorvoPlayerManager::WearSkin(engine::GameObject* skinTemplate, const std::string& entry) {
     auto* look = skinTemplate ? skinTemplate->GetComponent<PlayerSkinManager>() : nullptr;
     if (!look) {
         engine::Log::Error("store catalogue: the skin '", entry, "' has no template with a PlayerSkinManager");
@@ -52,7 +52,7 @@ void ZorvoPlayerManager::Init(IArenaManager* arena, std::shared_ptr<StoreData> s
         const int index = SkinIndexOfLevel(levelData.number, static_cast<int>(skins.size()));
         store->skinIndex = index;
         const Store::SkinItemConfig& skin = skins[static_cast<std::size_t>(index)];
-        if (WearSkin(skin.runnerSkinManager, skin.name)) {
+        if (WearSkin(skin.runnerSkinManager.get(), skin.name)) {
             SetItemAsset(playerSkinManager.get(), *store, catalogue);
             SetColor(store, catalogue);
         }
@@ -65,7 +65,7 @@ void ZorvoPlayerManager::SetNextSkin(const Store::StoreConfig* catalogue) {
     DestroySkin();
     const Store::SkinsConfig* skins = catalogue->GetSkinsConfig();
     int index = storeData->skinIndex + 1;
-    const engine::Ref<engine::GameObject>* next = nullptr;
+    const engine::LazyRef<engine::GameObject>* next = nullptr;
     std::string name;
     if (index < static_cast<int>(skins->GetItems().size())) {
         storeData->isBoss = false;
@@ -82,7 +82,7 @@ void ZorvoPlayerManager::SetNextSkin(const Store::StoreConfig* catalogue) {
     }
     isBoss = storeData->isBoss;
     storeData->skinIndex = index;
-    if (!next || !WearSkin(*next, name)) return;
+    if (!next || !WearSkin(next->get(), name)) return;
     // A boss skin keeps its own look.
     if (!isBoss) {
         SetItemAsset(playerSkinManager.get(), *storeData, catalogue);

@@ -1,10 +1,12 @@
 #pragma once
 // The entries of the store catalogue: value records stored inline in their catalogue arrays.
 // Looks that come from other parts of the game (sprites, materials, templates, drop looks) are
-// references that may stay empty until those parts exist.
+// references that may stay empty until those parts exist. A skin's templates are loaded when
+// first worn or shown.
 #include <string>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/LazyRef.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/FieldOps.h"
 #include "engine/scene/GameObject.h"
@@ -32,15 +34,15 @@ struct StoreBaseItemConfig {
 struct SkinItemConfig {
     std::string name;
     StoreBaseItemConfig baseConfig;
-    engine::Ref<engine::GameObject> runnerSkinManager;  // template of the runner's look
-    engine::Ref<engine::GameObject> boxersSkinManager;  // template of the fighter's look
+    engine::LazyRef<engine::GameObject> runnerSkinManager;  // template of the runner's look
+    engine::LazyRef<engine::GameObject> boxersSkinManager;  // template of the fighter's look
     void Reflect(engine::Reflector& r);
 };
 
 struct BossSkinItemConfig {
     std::string name;
     StoreBaseItemConfig baseConfig;
-    engine::Ref<engine::GameObject> boxersSkinManager;  // template of the boss look
+    engine::LazyRef<engine::GameObject> boxersSkinManager;  // template of the boss look
     void Reflect(engine::Reflector& r);
 };
 
