@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/player/IPlayerManager.h"
+#include "game/store/StoreItemConfigs.h"
 
 namespace Duvevidi::Store {
 class ColorsConfig;
@@ -74,6 +75,10 @@ private:
     void DestroySkin();
     // Puts a copy of the skin template under the container; false when there is no template.
     bool WearSkin(engine::GameObject* skinTemplate, const std::string& entry);
+    // When the look wanted cannot be worn (its file is faulty, which was said as it loaded): the
+    // first of the catalogue's looks of that kind that can, so the runner keeps a body.
+    bool WearFirstThatLoads(const std::vector<Store::SkinItemConfig>& skins,
+                            engine::LazyRef<engine::GameObject> Store::SkinItemConfig::*look);
 };
 
 }  // namespace Duvevidi::Player

@@ -42,6 +42,17 @@ bool ZorvoPlayerManager::WearSkin(engine::GameObject* skinTemplate, const std::s
     return true;
 }
 
+bool ZorvoPlayerManager::WearFirstThatLoads(const std::vector<Store::SkinItemConfig>& skins,
+                                            engine::LazyRef<engine::GameObject> Store::SkinItemConfig::*look) {
+    for (const Store::SkinItemConfig& skin : skins) {
+        engine::GameObject* skinTemplate = (skin.*look).get();
+        if (!skinTemplate || !skinTemplate->GetComponent<PlayerSkinManager>()) continue;
+        engine::Log::Warning("store catalogue: the runner wears the skin '", skin.name, "' instead");
+        return WearSkin(skinTemplate, skin.name);
+    }
+    return false;
+}
+
 void ZorvoPlayerManager::Init(IArenaManager* arena, std::shared_ptr<StoreData> store, LevelData levelData,
                               const Store::StoreConfig* catalogue) {
     DestroySkin();
@@ -52,7 +63,8 @@ void ZorvoPlayerManager::Init(IArenaManager* arena, std::shared_ptr<StoreData> s
         const int index = SkinIndexOfLevel(levelData.number, static_cast<int>(skins.size()));
         store->skinIndex = index;
         const Store::SkinItemConfig& skin = skins[static_cast<std::size_t>(index)];
-        if (WearSkin(skin.runnerSkinManager.get(), skin.name)) {
+        if (WearSkin(skin.runnerSkinManager.get(), skin.name) ||
+            WearFirstThatLoads(skins, &Store::SkinItemConfig::runnerSkinManager)) {
             SetItemAsset(playerSkinManager.get(), *store, catalogue);
             SetColor(store, catalogue);
         }
@@ -82,7 +94,9 @@ void ZorvoPlayerManager::SetNextSkin(const Store::StoreConfig* catalogue) {
     }
     isBoss = storeData->isBoss;
     storeData->skinIndex = index;
-    if (!next || !WearSkin(next->get(), name)) return;
+    if (!next) return;
+    if (!WearSkin(next->get(), name) && !WearFirstThatLoads(skins->GetItems(), &Store::SkinItemConfig::boxersSkinManager))
+        return;
     // A boss skin keeps its own look.
     if (!isBoss) {
         SetItemAsset(playerSkinManager.get(), *storeData, catalogue);

@@ -113,6 +113,24 @@ TEST_F(ZorvoPlayerManagerTest, NextSkinIsTheNextEntrysFighterLook) {
     EXPECT_EQ(MainMaterial(), Colour(2));
 }
 
+// A skin's file is read when it is first worn; one that cannot be read leaves the runner in the
+// first look that can be worn, not without a body.
+TEST_F(ZorvoPlayerManagerTest, ALookWhoseFileCannotBeReadGivesWayToTheFirstThatCan) {
+    world.skins.items[1].runnerSkinManager.Name("Player/Skins/Unreadable", "");
+    world.skins.items[2].boxersSkinManager.Name("Player/Skins/UnreadableFighter", "");
+    engine::LogCapture log;
+    world.Init(2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "'Player/Skins/Unreadable' cannot be loaded"), 1);
+    EXPECT_EQ(SkinName(), "Rookie");
+    EXPECT_EQ(world.player->animationManager->GetComponent<SimplePlayerAnimationManager>()->animator.get(), Skin()->GetAnimator());
+
+    world.player->SetNextSkin(&world.catalogue);
+    world.Frames(1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "'Player/Skins/UnreadableFighter' cannot be loaded"), 1);
+    EXPECT_EQ(SkinName(), "RookieFighter");
+    EXPECT_EQ(world.player->animationManager->GetComponent<SimplePlayerAnimationManager>()->animator.get(), Skin()->GetAnimator());
+}
+
 TEST_F(ZorvoPlayerManagerTest, PastTheLastRegularSkinTheRunnerWearsTheBossSkinInItsOwnLook) {
     world.Init(5);
     world.player->SetNextSkin(&world.catalogue);
