@@ -1,8 +1,8 @@
 #pragma once
 // The entries of the store catalogue: value records stored inline in their catalogue arrays.
 // Looks that come from other parts of the game (sprites, materials, templates, drop looks) are
-// references that may stay empty until those parts exist. A skin's templates are loaded when
-// first worn or shown.
+// references that may stay empty until those parts exist. The templates of skins and worn items
+// are loaded when first worn or shown.
 #include <string>
 
 #include "engine/assets/Asset.h"
@@ -57,7 +57,7 @@ struct ColorItemConfig {
 struct ItemAssetConfig {
     std::string name;  // also the key under which a skin's anchors carry the item
     StoreBaseItemConfig baseConfig;
-    engine::Ref<engine::GameObject> itemAssetManager;  // template of the worn item
+    engine::LazyRef<engine::GameObject> itemAssetManager;  // template of the worn item
     int adsToUnlock = 0;
     void Reflect(engine::Reflector& r);
 };
