@@ -10,8 +10,8 @@ constexpr std::size_t kPreviewBytes = 60;
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
 
-// Outside strings only quotes and brackets matter; every asset is checked at load, so the scan
-// skips the rest by table and runs through strings with memchr.
+// Outside strings only quotes and brackets matter: the scan skips the rest by table and runs
+// through strings with memchr.
 constexpr std::array<bool, 256> kStructural = [] {
     std::array<bool, 256> table{};
     for (unsigned char c : {'"', '[', ']', '{', '}'}) table[c] = true;

@@ -82,8 +82,12 @@ TEST(PlainJson, ReadsEveryShippedAssetAsTheGeneralParserDoes) {
         SCOPED_TRACE(entry.path().string());
         const auto plain = ParsePlainJson(text, 256);
         const bool ascii = std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
-        if (ascii) EXPECT_TRUE(plain.has_value()) << "an asset in plain JSON is read the fast way";
-        if (plain) EXPECT_TRUE(SameDocument(*plain, Json::parse(text)));
+        if (ascii) {
+            EXPECT_TRUE(plain.has_value()) << "an asset in plain JSON is read the fast way";
+        }
+        if (plain) {
+            EXPECT_TRUE(SameDocument(*plain, Json::parse(text)));
+        }
         ++files;
     }
     EXPECT_GT(files, 100);
