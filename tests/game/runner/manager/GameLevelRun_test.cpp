@@ -31,7 +31,7 @@ TEST(GameLevelRun, LevelOneIsBuiltInsideTheArenaWithItsFriendsCounted) {
     auto* level = manager->arenaManager->gameObject()->GetComponentInChildren<SimpleLevelManager>();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->transform()->parent(), manager->arenaManager->transform());
-    EXPECT_EQ(manager->levelData.friends, 16);
+    EXPECT_EQ(manager->levelData.friends, 21);
     EXPECT_FLOAT_EQ(manager->runDistance, 176.0f);
     EXPECT_EQ(manager->playerManager->transform()->position(),
               manager->arenaManager->GetPlayerStartPivor()->position());
