@@ -14,6 +14,7 @@
 #include "engine/render/ViewCamera.h"
 #include "engine/render/gl/BatchDrawer.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GlState.h"
 #include "engine/render/gl/GpuCache.h"
 #include "engine/render/gl/ProgramSet.h"
 #include "engine/render/gl/SkyPass.h"
@@ -43,8 +44,8 @@ std::vector<const GameObject*> ModelTargets(const UIDrawList& ui) {
 }
 
 void SetViewport(const Rect& r) {
-    glViewport(static_cast<GLint>(r.min.x), static_cast<GLint>(r.min.y), static_cast<GLsizei>(r.width()),
-               static_cast<GLsizei>(r.height()));
+    gl::SetViewport(static_cast<GLint>(r.min.x), static_cast<GLint>(r.min.y), static_cast<GLsizei>(r.width()),
+                    static_cast<GLsizei>(r.height()));
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ GlRenderer::GlRenderer(Scene& scene) : Subsystem(scene) {
     glGenBuffers(1, &instanceBuffer_);
     cache_ = std::make_unique<gl::GpuCache>(instanceBuffer_);
     drawer_ = std::make_unique<gl::BatchDrawer>(*programs_, *cache_);
-    ui_ = std::make_unique<gl::UiPass>(*programs_, *drawer_, instanceBuffer_);
+    ui_ = std::make_unique<gl::UiPass>(*programs_, *drawer_);
+    drawer_->UploadInstances(instanceBuffer_, {});  // the plain instance, for a UI drawn without a world
     sky_ = std::make_unique<gl::SkyPass>(gl::NativeDialect());
     ready_ = true;
 }
@@ -75,8 +77,9 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::Render() {
     if (!ready_ || target_.width <= 0 || target_.height <= 0) return;
     drawer_->ResetCount();
+    gl::ForgetState();
     glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
-    glDisable(GL_SCISSOR_TEST);
+    gl::SetEnabled(GL_SCISSOR_TEST, false);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
@@ -110,7 +113,7 @@ void GlRenderer::Render() {
         behindWorld();
     ui_->Draw(ui, ui.backgroundCommands, ui.commands.size(), target_.width, target_.height, drawModel, false);
 
-    glBindVertexArray(0);
+    gl::BindVertexArray(0);
     cache_->EndFrame();
     drawCalls_ = drawer_->drawCalls();
     ++framesDrawn_;
@@ -152,41 +155,45 @@ void GlRenderer::DrawView(const ViewCamera& view, const Rect& viewport, const Fi
     const std::vector<DrawBatch> opaque = JoinColours(list.opaque());
     drawer_->UploadInstances(instanceBuffer_, {&opaque, &list.shadows(), &list.masks(), &list.transparent()});
 
-    glEnable(GL_DEPTH_TEST);
+    gl::SetEnabled(GL_DEPTH_TEST, true);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
+    gl::SetEnabled(GL_BLEND, false);
     drawer_->DrawGroup(opaque);
     if (afterOpaque) {
+        const std::uint64_t uploads = drawer_->uploads();
         afterOpaque();
-        // What came between used programs, uniforms and instances of its own.
+        // What came between set programs and uniforms of its own; a model view drawn there also
+        // replaced the instances.
         SetViewport(viewport);
         SetViewUniforms(view, viewProjection);
-        drawer_->UploadInstances(instanceBuffer_, {&opaque, &list.shadows(), &list.masks(), &list.transparent()});
-        drawer_->SkipGroup(opaque);
-        glEnable(GL_DEPTH_TEST);
+        if (drawer_->uploads() != uploads) {
+            drawer_->UploadInstances(instanceBuffer_, {&opaque, &list.shadows(), &list.masks(), &list.transparent()});
+            drawer_->SkipGroup(opaque);
+        }
+        gl::SetEnabled(GL_DEPTH_TEST, true);
         glDepthFunc(GL_LEQUAL);
     }
 
-    glEnable(GL_BLEND);
+    gl::SetEnabled(GL_BLEND, true);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
+    gl::SetEnabled(GL_POLYGON_OFFSET_FILL, true);
     glPolygonOffset(-1.0f, -1.0f);
     drawer_->DrawGroup(list.shadows());
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    gl::SetEnabled(GL_POLYGON_OFFSET_FILL, false);
 
     // Mask shapes mark the stencil only.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
+    gl::SetEnabled(GL_STENCIL_TEST, true);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     drawer_->DrawGroup(list.masks());
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_STENCIL_TEST);
+    gl::SetEnabled(GL_STENCIL_TEST, false);
 
     drawer_->DrawGroup(list.transparent());
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_BLEND);
+    gl::SetEnabled(GL_STENCIL_TEST, false);
+    gl::SetEnabled(GL_BLEND, false);
     glDepthMask(GL_TRUE);
 }
 
@@ -197,15 +204,15 @@ void GlRenderer::DrawModel(const UIDrawCommand& c) {
     if (!target) return;
     const Rect visible = c.viewport.Intersect(c.clip);
     if (visible.empty()) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(visible.min.x), static_cast<GLint>(visible.min.y),
-              static_cast<GLsizei>(visible.width()), static_cast<GLsizei>(visible.height()));
+    gl::SetEnabled(GL_SCISSOR_TEST, true);
+    gl::SetScissor(static_cast<GLint>(visible.min.x), static_cast<GLint>(visible.min.y),
+                   static_cast<GLsizei>(visible.width()), static_cast<GLsizei>(visible.height()));
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const ViewCamera camera{view.CameraPosition(), view.CameraRotation(), view.fieldOfView, view.nearPlane, view.farPlane};
     DrawView(camera, c.viewport, [&](const Renderer& r) { return IsUnder(r, *target); });
-    glDisable(GL_SCISSOR_TEST);
+    gl::SetEnabled(GL_SCISSOR_TEST, false);
 }
 
 std::unique_ptr<Bitmap> GlRenderer::ReadPixels() const {

@@ -6,6 +6,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GlState.h"
 #include "engine/render/gl/InstanceLayout.h"
 #include "engine/ui/Bitmap.h"
 
@@ -16,18 +17,25 @@ void DeleteMesh(const GpuMesh& m) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vertexBuffer);
     glDeleteBuffers(1, &m.indexBuffer);
+    ForgetState();  // it may have been bound, and its name may come back for another
+}
+
+void DeleteTexture(unsigned id) {
+    glDeleteTextures(1, &id);
+    ForgetState();
 }
 
 }  // namespace
 
 GpuCache::~GpuCache() {
     for (auto& [key, m] : meshes_) DeleteMesh(m);
-    for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+    for (auto& [key, t] : textures_) DeleteTexture(t.id);
 }
 
 // Vertices interleaved: position, normal, uv (8 floats).
 void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
-    if (!gpu.vao) {
+    const bool fresh = !gpu.vao;
+    if (fresh) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vertexBuffer);
         glGenBuffers(1, &gpu.indexBuffer);
@@ -46,12 +54,19 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         gpu.subMeshes.emplace_back(indices.size(), mesh.indices(s).size());
         indices.insert(indices.end(), mesh.indices(s).begin(), mesh.indices(s).end());
     }
-    glBindVertexArray(gpu.vao);
+    BindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
+    // A vertex array made before points at these same buffers: new contents need no new layout.
+    if (fresh) Layout(gpu);
+    else glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);  // the buffer draws point instances at
+    gpu.version = mesh.version();
+}
+
+void GpuCache::Layout(GpuMesh& gpu) {
     const GLsizei stride = 8 * sizeof(float);
     for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -59,11 +74,10 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     EnableInstanceAttributes();
-    glBindVertexArray(0);
-    gpu.version = mesh.version();
+    gpu.firstInstance = 0;
 }
 
-const GpuMesh& GpuCache::MeshFor(const Mesh& mesh) {
+GpuMesh& GpuCache::MeshFor(const Mesh& mesh) {
     GpuMesh& gpu = meshes_[mesh.id()];
     if (!gpu.vao || gpu.version != mesh.version()) Upload(mesh, gpu);
     gpu.lastUsed = frame_;
@@ -101,14 +115,14 @@ unsigned GpuCache::TextureFor(const Bitmap& bitmap) {
     const std::optional<PixelRect> changed = t.id ? bitmap.ChangedSince(static_cast<std::uint32_t>(t.version)) : std::nullopt;
     t.version = bitmap.version();
     if (changed) {
-        glBindTexture(GL_TEXTURE_2D, t.id);
+        BindTexture(t.id);
         if (changed->width > 0 && changed->height > 0)
             glTexSubImage2D(GL_TEXTURE_2D, 0, changed->x, changed->y, changed->width, changed->height, GL_RGBA,
                             GL_UNSIGNED_BYTE, RgbaRows(bitmap, *changed).data());
         return t.id;
     }
     if (!t.id) glGenTextures(1, &t.id);
-    glBindTexture(GL_TEXTURE_2D, t.id);
+    BindTexture(t.id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  RgbaRows(bitmap, PixelRect{0, 0, bitmap.width(), bitmap.height()}).data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -127,7 +141,7 @@ void GpuCache::EndFrame(std::uint64_t frames) {
     });
     std::erase_if(textures_, [&](auto& entry) {
         if (frame_ - entry.second.lastUsed <= frames) return false;
-        glDeleteTextures(1, &entry.second.id);
+        DeleteTexture(entry.second.id);
         return true;
     });
 }

@@ -18,6 +18,7 @@ struct GpuMesh {
     unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
     std::uint64_t version = 0;
     std::uint64_t lastUsed = 0;
+    std::size_t firstInstance = 0;  // where the vertex array's instance attributes point
     std::vector<std::pair<std::size_t, std::size_t>> subMeshes;  // first index, index count
 };
 
@@ -29,7 +30,7 @@ public:
     GpuCache(const GpuCache&) = delete;
     GpuCache& operator=(const GpuCache&) = delete;
 
-    const GpuMesh& MeshFor(const Mesh& mesh);
+    GpuMesh& MeshFor(const Mesh& mesh);
     // Rows go up as they are stored, so texture coordinate v = 0 is the bitmap's first row.
     unsigned TextureFor(const Bitmap& bitmap);
     // Frees what was not used in the last `frames` frames; call once per frame.
@@ -42,6 +43,9 @@ private:
         std::uint64_t lastUsed = 0;
     };
     void Upload(const Mesh& mesh, GpuMesh& gpu);
+    // The vertex and instance attributes of a new vertex array, bound with its buffers; leaves
+    // the instance buffer bound to GL_ARRAY_BUFFER.
+    void Layout(GpuMesh& gpu);
 
     unsigned instanceBuffer_;
     std::uint64_t frame_ = 1;

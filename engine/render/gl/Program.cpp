@@ -1,5 +1,6 @@
 #include "engine/render/gl/Program.h"
 
+#include <cstring>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -68,16 +69,34 @@ std::unique_ptr<Program> Program::Link(const std::string& vertexSource, const st
 Program::~Program() { glDeleteProgram(id_); }
 
 void Program::Use() const { glUseProgram(id_); }
-int Program::Location(const char* name) const {
-    auto [it, added] = locations_.try_emplace(name, 0);
-    if (added) it->second = glGetUniformLocation(id_, name);
-    return it->second;
+
+int Program::Changed(const char* name, const void* bytes, std::size_t size) const {
+    auto [it, added] = uniforms_.try_emplace(name);
+    Uniform& u = it->second;
+    if (added) u.location = glGetUniformLocation(id_, name);
+    if (u.location < 0 || (u.known && std::memcmp(u.bits.data(), bytes, size) == 0)) return -1;
+    std::memcpy(u.bits.data(), bytes, size);
+    u.known = true;
+    return u.location;
 }
-void Program::Set(const char* name, const Mat4& m) const { glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m)); }
-void Program::Set(const char* name, const Vec4& v) const { glUniform4f(Location(name), v.x, v.y, v.z, v.w); }
-void Program::Set(const char* name, const Vec3& v) const { glUniform3f(Location(name), v.x, v.y, v.z); }
-void Program::Set(const char* name, const Vec2& v) const { glUniform2f(Location(name), v.x, v.y); }
-void Program::Set(const char* name, float v) const { glUniform1f(Location(name), v); }
-void Program::Set(const char* name, int v) const { glUniform1i(Location(name), v); }
+
+void Program::Set(const char* name, const Mat4& m) const {
+    if (const int at = Changed(name, glm::value_ptr(m), sizeof m); at >= 0) glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m));
+}
+void Program::Set(const char* name, const Vec4& v) const {
+    if (const int at = Changed(name, glm::value_ptr(v), sizeof v); at >= 0) glUniform4f(at, v.x, v.y, v.z, v.w);
+}
+void Program::Set(const char* name, const Vec3& v) const {
+    if (const int at = Changed(name, glm::value_ptr(v), sizeof v); at >= 0) glUniform3f(at, v.x, v.y, v.z);
+}
+void Program::Set(const char* name, const Vec2& v) const {
+    if (const int at = Changed(name, glm::value_ptr(v), sizeof v); at >= 0) glUniform2f(at, v.x, v.y);
+}
+void Program::Set(const char* name, float v) const {
+    if (const int at = Changed(name, &v, sizeof v); at >= 0) glUniform1f(at, v);
+}
+void Program::Set(const char* name, int v) const {
+    if (const int at = Changed(name, &v, sizeof v); at >= 0) glUniform1i(at, v);
+}
 
 }  // namespace engine::gl

@@ -1,6 +1,8 @@
 #pragma once
 // A linked shader program (the renderer's shader with some of its features) and the places of
 // its uniforms.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -29,10 +31,18 @@ public:
     void Set(const char* name, int v) const;
 
 private:
+    // A uniform's place and the bits it was last given: a value it holds already is not sent
+    // again (the program keeps its uniforms while others are in use).
+    struct Uniform {
+        int location = -1;
+        bool known = false;
+        std::array<std::uint32_t, 16> bits{};
+    };
     explicit Program(unsigned id) : id_(id) {}
-    int Location(const char* name) const;
+    // The uniform's location when `bytes` differ from what it holds, else -1 (nothing to send).
+    int Changed(const char* name, const void* bytes, std::size_t size) const;
     unsigned id_;
-    mutable std::unordered_map<const char*, int> locations_;  // names are literals: keyed by address
+    mutable std::unordered_map<const char*, Uniform> uniforms_;  // names are literals: keyed by address
 };
 
 }  // namespace engine::gl

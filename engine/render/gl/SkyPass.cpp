@@ -10,6 +10,7 @@
 #include "engine/render/SkyMaterial.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GlState.h"
 #include "engine/render/gl/Program.h"
 
 namespace engine::gl {
@@ -47,14 +48,14 @@ bool SkyPass::Draw(const SkyMaterial& sky, const ViewCamera& view, float aspect)
     program_->Set("u_skyHorizon", Rgb(sky.horizonColor));
     program_->Set("u_skyExponent", std::max(sky.exponent, 0.0f));
     // At the far plane: only where the world has drawn nothing.
-    glEnable(GL_DEPTH_TEST);
+    SetEnabled(GL_DEPTH_TEST, true);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(vertexArray_);
+    SetEnabled(GL_BLEND, false);
+    SetEnabled(GL_CULL_FACE, false);
+    BindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    BindVertexArray(0);
     glDepthMask(GL_TRUE);
     return true;
 }

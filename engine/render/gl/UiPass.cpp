@@ -7,6 +7,7 @@
 
 #include "engine/render/gl/BatchDrawer.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GlState.h"
 #include "engine/render/gl/ProgramSet.h"
 #include "engine/ui/UIDrawList.h"
 
@@ -16,7 +17,7 @@ namespace {
 void Scissor(const Rect& r) {
     const int x0 = static_cast<int>(std::floor(r.min.x)), y0 = static_cast<int>(std::floor(r.min.y));
     const int x1 = static_cast<int>(std::ceil(r.max.x)), y1 = static_cast<int>(std::ceil(r.max.y));
-    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    SetScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 // All depths mapped into [near, far]: (1, 1) puts everything at the far plane.
@@ -89,21 +90,20 @@ void UiPass::Prepare(int width, int height, bool behindWorld) {
     view.viewProjection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
     view.flipV = false;
     programs_.SetView(view);
-    drawer_.UploadInstances(instanceBuffer_, {&batches_});
-    glViewport(0, 0, width, height);
+    SetViewport(0, 0, width, height);
     if (behindWorld) {
-        glEnable(GL_DEPTH_TEST);
+        SetEnabled(GL_DEPTH_TEST, true);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
         SetDepthRange(1, 1);
     } else {
-        glDisable(GL_DEPTH_TEST);
+        SetEnabled(GL_DEPTH_TEST, false);
     }
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    SetEnabled(GL_STENCIL_TEST, false);
+    SetEnabled(GL_CULL_FACE, false);
+    SetEnabled(GL_BLEND, true);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
+    SetEnabled(GL_SCISSOR_TEST, true);
 }
 
 void UiPass::Draw(const UIDrawList& ui, std::size_t first, std::size_t end, int width, int height,
@@ -123,10 +123,10 @@ void UiPass::Draw(const UIDrawList& ui, std::size_t first, std::size_t end, int 
         Scissor(c.clip);
         const std::size_t batch = batchOf_[i];
         if (batch == kJoined) continue;  // drawn with the command before it
-        drawer_.Draw(batches_[batch], drawer_.firstInstances()[batch]);
+        drawer_.Draw(batches_[batch], BatchDrawer::kPlainInstance);
     }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
+    SetEnabled(GL_SCISSOR_TEST, false);
+    SetEnabled(GL_BLEND, false);
     if (behindWorld) {
         SetDepthRange(0, 1);
         glDepthMask(GL_TRUE);

@@ -21,8 +21,7 @@ class BatchDrawer;
 
 class UiPass {
 public:
-    UiPass(ProgramSet& programs, BatchDrawer& drawer, unsigned instanceBuffer)
-        : programs_(programs), drawer_(drawer), instanceBuffer_(instanceBuffer) {}
+    UiPass(ProgramSet& programs, BatchDrawer& drawer) : programs_(programs), drawer_(drawer) {}
 
     // Takes this frame's list; its geometry goes to the GPU only when it changed.
     void Build(const UIDrawList& ui);
@@ -38,7 +37,6 @@ private:
 
     ProgramSet& programs_;
     BatchDrawer& drawer_;
-    unsigned instanceBuffer_;
     Mesh mesh_{"UI"};
     std::vector<DrawBatch> batches_;  // one per quads command, in order
     std::vector<std::size_t> batchOf_;  // per command: its batch (quads commands only), or kJoined
