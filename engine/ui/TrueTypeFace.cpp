@@ -14,8 +14,10 @@ namespace engine {
 struct TrueTypeFace::Impl {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
-    // Looking a pair up in the font's tables is slow and every label asks for the same few.
+    // Looking a character or a pair up in the font's tables is slow, and the labels laid out
+    // every frame ask for the same few.
     std::unordered_map<std::uint64_t, int> kerning;
+    std::unordered_map<char32_t, int> advances;
 };
 
 TrueTypeFace::TrueTypeFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
@@ -55,9 +57,12 @@ float TrueTypeFace::EmScale(float size) const { return stbtt_ScaleForMappingEmTo
 bool TrueTypeFace::HasGlyph(char32_t c) const { return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(c)) != 0; }
 
 int TrueTypeFace::Advance(char32_t c) const {
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(c), &advance, &bearing);
-    return advance;
+    auto [it, added] = impl_->advances.try_emplace(c, 0);
+    if (added) {
+        int bearing = 0;
+        stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(c), &it->second, &bearing);
+    }
+    return it->second;
 }
 
 int TrueTypeFace::Kerning(char32_t left, char32_t right) const {
