@@ -77,6 +77,10 @@ async function answer(realRoot, request, response) {
     "content-type": types[extname(opened.file)] || "application/octet-stream",
     "content-length": opened.size,
     "cache-control": "no-cache",
+    // Cross-origin isolated (the page loads nothing from elsewhere), the page's clock reads to
+    // microseconds rather than a tenth of a millisecond, fine enough to time a frame's work.
+    "cross-origin-opener-policy": "same-origin",
+    "cross-origin-embedder-policy": "require-corp",
   });
   if (request.method === "HEAD") {
     await opened.handle.close();

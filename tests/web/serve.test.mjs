@@ -82,6 +82,8 @@ test("only readable regular files inside the folder are served, and the server s
   }
   const again = await fetch(address + "/");
   assert.equal(again.status, 200, "the server answers after every refusal");
+  assert.equal(again.headers.get("cross-origin-opener-policy"), "same-origin");
+  assert.equal(again.headers.get("cross-origin-embedder-policy"), "require-corp");
   assert.equal((await fetch(address + "/", { method: "POST" })).status, 405);
   assert.equal(child.exitCode, null);
 });
