@@ -16,11 +16,13 @@ try {
   const page = await openPage(context, (line) => console.error(line));  // stdout is the JSON alone
   await openGame(page, `http://127.0.0.1:${server.address().port}/?autoplay`);
   await waitForEvent(page, "the bot's level start", isLevelStart, kLevelStartLimitMs);
+  // Isolated (the server's headers), the page's clock reads to microseconds, not 0.1 ms.
+  const fineClock = await page.evaluate(() => self.crossOriginIsolated);
   const plain = await frameCosts(page, windowMs);
   const cdp = await context.newCDPSession(page);
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
   const throttled = await frameCosts(page, windowMs);
-  console.log(JSON.stringify({ plain: rounded(plain), throttled: rounded(throttled), window_s: windowMs / 1000 }));
+  console.log(JSON.stringify({ plain: rounded(plain), throttled: rounded(throttled), window_s: windowMs / 1000, fine_clock: fineClock }));
 } finally {
   await browser.close();
   server.close();
