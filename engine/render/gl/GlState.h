@@ -1,8 +1,8 @@
 #pragma once
 // The GL state the renderer sets most often (capabilities switched with glEnable / glDisable,
-// the viewport and scissor box, the bound vertex array and texture) as it last set it, so a draw that asks for the state in
-// place makes no call: each GL call is dear in a browser, where it crosses from WebAssembly into
-// the page's script and on to the GPU process.
+// the viewport and scissor box, the bound vertex array and texture) as it last set it, so a
+// draw that asks for the state in place makes no call: each GL call is dear in a browser, where
+// it crosses from WebAssembly into the page's script and on to the GPU process.
 #include "engine/render/gl/Gl.h"
 
 namespace engine::gl {

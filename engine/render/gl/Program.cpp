@@ -81,7 +81,8 @@ int Program::Changed(const char* name, const void* bytes, std::size_t size) cons
 }
 
 void Program::Set(const char* name, const Mat4& m) const {
-    if (const int at = Changed(name, glm::value_ptr(m), sizeof m); at >= 0) glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m));
+    if (const int at = Changed(name, glm::value_ptr(m), sizeof m); at >= 0)
+        glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m));
 }
 void Program::Set(const char* name, const Vec4& v) const {
     if (const int at = Changed(name, glm::value_ptr(v), sizeof v); at >= 0) glUniform4f(at, v.x, v.y, v.z, v.w);
