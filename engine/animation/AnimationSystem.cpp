@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/PoseWriter.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ std::span<const float> AnimationPlayer::Sample(const AnimationClip& clip, float 
     return samples_->Of(clip, localTime);
 }
 
+void AnimationPlayer::WritePose(PoseWriter& pose) { pose.Write(poses_); }
+
 void AnimationSystem::Add(AnimationPlayer& player) {
     if (std::find(players_.begin(), players_.end(), &player) == players_.end()) players_.push_back(&player);
 }
@@ -28,12 +31,15 @@ void AnimationSystem::Advance(float dt) {
     // Players may join or leave while others run; the frame goes through the ones it began with.
     advancing_.assign(players_.begin(), players_.end());
     samples_.Clear();
+    poses_.Clear();
     for (AnimationPlayer* p : advancing_) {
         // Destroyed during this frame: it leaves the list at the end of the frame.
         if (!p->IsAlive() || !p->isActiveAndEnabled()) continue;
         p->samples_ = &samples_;
+        p->poses_ = &poses_;
         Scene::SafeCall(*p, "animation", [p, dt] { p->AdvanceAnimation(dt); });
         p->samples_ = nullptr;
+        p->poses_ = nullptr;
     }
 }
 

@@ -169,7 +169,7 @@ void Animator::AdvanceAnimation(float dt) {
     const float step = dt * speed;
     for (std::size_t i = 0; i < layers_.size(); ++i) StepLayer(active_->layers[i], layers_[i], step);
     for (std::size_t i = 0; i < layers_.size(); ++i) SampleLayer(active_->layers[i], layers_[i]);
-    pose_.Write();
+    WritePose(pose_);
 }
 
 void Animator::StepLayer(const AnimatorLayer& layer, Playback& p, float step) {

@@ -54,7 +54,7 @@ private:
     };
     struct BoundClip {
         int clipId = 0;  // instance id of the clip
-        PoseWriter::ClipChannels channels;
+        int channels = 0;  // the pose writer's handle
         memory::PoolVector<int> parameters;  // per parameter curve; -1 drives nothing
     };
     struct Playback {

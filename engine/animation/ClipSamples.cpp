@@ -1,5 +1,6 @@
 #include "engine/animation/ClipSamples.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/animation/AnimationClip.h"
@@ -16,10 +17,26 @@ std::span<const float> ClipSamples::Of(const AnimationClip& clip, float localTim
             slot = &Find(&clip, timeBits);
         }
         ++used_;
-        *slot = {&clip, timeBits, generation_, values_.size(), clip.curves.size()};
-        for (const ClipCurve& curve : clip.curves) values_.push_back(curve.curve.Evaluate(localTime));
+        float* out = Reserve(clip.curves.size());
+        *slot = {&clip, timeBits, generation_, out, clip.curves.size()};
+        for (const ClipCurve& curve : clip.curves) *out++ = curve.curve.Evaluate(localTime);
     }
-    return {values_.data() + slot->offset, slot->count};
+    return {slot->values, slot->count};
+}
+
+float* ClipSamples::Reserve(std::size_t count) {
+    constexpr std::size_t kBlock = 4096;
+    while (free_ < count) {
+        if (next_) ++block_;  // the one being filled is left with its tail unused
+        if (block_ == blocks_.size()) blocks_.emplace_back(std::max(kBlock, count));
+        if (blocks_[block_].size() < count) blocks_[block_].resize(count);  // nothing in it yet
+        next_ = blocks_[block_].data();
+        free_ = blocks_[block_].size();
+    }
+    float* out = next_;
+    next_ += count;
+    free_ -= count;
+    return out;
 }
 
 void ClipSamples::Clear() {
@@ -28,7 +45,9 @@ void ClipSamples::Clear() {
         generation_ = 1;
     }
     used_ = 0;
-    values_.clear();
+    block_ = 0;
+    next_ = nullptr;
+    free_ = 0;
 }
 
 // Open addressing, linear probing; the table is never more than half full.

@@ -55,7 +55,7 @@ bool LegacyAnimation::IsPlaying(std::string_view clipName) const {
     return playing_ && playing_.get()->name() == clipName;
 }
 
-const PoseWriter::ClipChannels& LegacyAnimation::ChannelsOf(const AnimationClip& which) {
+int LegacyAnimation::ChannelsOf(const AnimationClip& which) {
     for (const auto& [id, channels] : bound_)
         if (id == which.GetInstanceID()) return channels;
     if (bound_.empty()) pose_.Reset(gameObject());
@@ -70,7 +70,7 @@ void LegacyAnimation::AdvanceAnimation(float dt) {
     time_ += dt * speed;
     const bool ended = !current.loop && time_ >= current.Length();
     pose_.Sample(Sample(current, current.LocalTime(time_, current.loop)), ChannelsOf(current), 1);
-    pose_.Write();
+    WritePose(pose_);
     if (ended) Stop();
 }
 

@@ -37,12 +37,12 @@ protected:
 
 private:
     bool Start(AnimationClip* which);
-    const PoseWriter::ClipChannels& ChannelsOf(const AnimationClip& which);
+    int ChannelsOf(const AnimationClip& which);
 
     Ref<AnimationClip> playing_;
     float time_ = 0;
     PoseWriter pose_;
-    std::vector<std::pair<int, PoseWriter::ClipChannels>> bound_;  // by clip instance id
+    std::vector<std::pair<int, int>> bound_;  // the pose writer's handles, by clip instance id
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/animation/PoseWriter.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/AnimatedProperties.h"
 #include "engine/animation/AnimationClip.h"
@@ -58,6 +61,28 @@ Component* FindTarget(GameObject& joint, const AnimatedProperty& property) {
     return nullptr;
 }
 
+// Clips whose curves go to the same bindings and channels get one id, in any writer: their poses
+// blend alike. A curve's property follows from its clip, so bindings alike have one kind.
+int LayoutOf(const memory::PoolVector<PoseWriter::Channel>& curves) {
+    static std::mutex lock;
+    static std::map<std::vector<int>, int> ids;
+    std::vector<int> key;
+    key.reserve(2 * curves.size());
+    for (const PoseWriter::Channel& c : curves) {
+        key.push_back(c.binding);
+        key.push_back(c.index);
+    }
+    const std::lock_guard<std::mutex> held(lock);
+    return ids.emplace(std::move(key), static_cast<int>(ids.size()) + 1).first->second;
+}
+
+// Euler angles turn into a rotation as Transform::localEulerAngles does, through the cache, as
+// animators out of step still set the same angles now and then.
+const Quat& EulerRotation(const std::array<float, 4>& degrees) {
+    thread_local EulerCache cache;
+    return cache.Rotation(Load(degrees.data()));
+}
+
 }  // namespace
 
 // The last property and joint found while binding a clip: its curves mostly drive one property,
@@ -90,6 +115,12 @@ struct PoseWriter::Lookup {
 void PoseWriter::Reset(GameObject* root) {
     root_ = root;
     bindings_.clear();
+    clips_.clear();
+    parts_.clear();
+    partClips_.clear();
+    lastPose_ = 0;
+    lastLayouts_.clear();
+    lastDriven_ = 0;
     sharedTransforms_ = false;
 }
 
@@ -113,7 +144,7 @@ PoseWriter::Channel PoseWriter::Bind(const ClipCurve& curve, const std::string& 
     return {FindOrAdd(*target, *property), split.channel};
 }
 
-PoseWriter::ClipChannels PoseWriter::BindClip(const AnimationClip& clip) {
+int PoseWriter::BindClip(const AnimationClip& clip) {
     ClipChannels bound;
     bindings_.reserve(bindings_.size() + clip.curves.size());
     Lookup lookup;
@@ -124,47 +155,149 @@ PoseWriter::ClipChannels PoseWriter::BindClip(const AnimationClip& clip) {
             bound.bindings.push_back({c.binding, bound.curves.size()});
         bound.curves.push_back(c);
     }
-    return bound;
+    bound.layout = LayoutOf(bound.curves);
+    clips_.push_back(std::move(bound));
+    return static_cast<int>(clips_.size()) - 1;
 }
 
 // A pose starts from the property's present value. Where nobody changed it since the last write,
 // the values written then (still in the pose) are used instead of read back, so Euler angles keep
 // their own form. A transform's stamp tells that without reading the value back (Euler angles
-// are dear to read). A destroyed target is left alone; Write skips it.
-inline void PoseWriter::StartPose(Binding& b) {
+// are dear to read). A destroyed target is left alone; Write skips it. True when the pose still
+// holds what was written last.
+inline bool PoseWriter::StartPose(Binding& b) {
     b.touched = true;
-    if (!b.target) return;
-    if (b.hasWritten && b.transform && b.transform->poseStamp() == b.stamp) return;
-    std::array<float, 4> now{};
-    Read(b, now.data());
-    if (!(b.hasWritten && !b.transform && now == b.readBack)) b.pose = now;
+    if (Unchanged(b)) return true;
+    if (b.target) Read(b, b.pose.data());
+    return false;
 }
 
-// Euler angles turn into a rotation as Transform::localEulerAngles does, through the cache, as a
-// crowd in step sets the same angles many times a frame.
-inline void PoseWriter::Put(Binding& b) {
+inline bool PoseWriter::Unchanged(const Binding& b) const {
+    if (!b.hasWritten) return false;
+    if (!b.target) return true;
+    if (b.transform) return b.transform->poseStamp() == b.stamp;
+    std::array<float, 4> now{};
+    Read(b, now.data());
+    return now == b.readBack;
+}
+
+// Euler angles are set as `rotation` when given (one worked out before), else through the cache.
+inline void PoseWriter::Put(Binding& b, const Quat* rotation) {
     const float* in = b.pose.data();
     switch (b.field) {
         case TransformField::Position: return b.transform->localPosition(Load(in));
-        case TransformField::EulerAngles: {
-            thread_local EulerCache cache;
-            return b.transform->localRotationNormalized(cache.Rotation(Load(in)));
-        }
+        case TransformField::EulerAngles:
+            return b.transform->localRotationNormalized(rotation ? *rotation : EulerRotation(b.pose));
         case TransformField::Scale: return b.transform->localScale(Load(in));
         case TransformField::None: return b.property->set(*b.target.get(), in);
     }
 }
 
-// Each driven pose is started once, before the curves blend into its channels.
-void PoseWriter::Sample(std::span<const float> values, const ClipChannels& clip, float weight) {
-    const std::size_t n = std::min(clip.curves.size(), values.size());
-    for (const ClipChannels::Driven& d : clip.bindings)
-        if (d.firstCurve < n && !bindings_[d.binding].touched) StartPose(bindings_[d.binding]);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Channel c = clip.curves[i];
-        if (c.binding < 0) continue;
-        float& slot = bindings_[c.binding].pose[c.index];
-        slot = weight >= 1 ? values[i] : slot + (values[i] - slot) * weight;
+void PoseWriter::Sample(std::span<const float> values, int clip, float weight) {
+    const ClipChannels& c = clips_[clip];
+    const auto n = static_cast<std::uint32_t>(std::min(c.curves.size(), values.size()));
+    if (n == 0) return;
+    parts_.push_back({values.data(), n, c.layout, weight});
+    partClips_.push_back(clip);
+}
+
+// Each driven pose is started once, before any clip blends into it. True when every one still
+// held what was written last.
+bool PoseWriter::StartPoses(std::size_t& driven) {
+    bool unchanged = true;
+    driven = 0;
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        const std::uint32_t count = parts_[p].count;
+        for (const ClipChannels::Driven& d : clips_[partClips_[p]].bindings) {
+            Binding& b = bindings_[d.binding];
+            if (d.firstCurve >= count || b.touched) continue;
+            unchanged = StartPose(b) && unchanged;
+            ++driven;
+        }
+    }
+    return unchanged;
+}
+
+// The clips blend in the order they were sampled, each into the pose left by those before it.
+void PoseWriter::Blend() {
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        const SharedPoses::Part part = parts_[p];
+        const Channel* curves = clips_[partClips_[p]].curves.data();
+        for (std::size_t i = 0; i < part.count; ++i) {
+            const Channel c = curves[i];
+            if (c.binding < 0) continue;
+            float& slot = bindings_[c.binding].pose[c.index];
+            slot = part.weight >= 1 ? part.values[i] : slot + (part.values[i] - slot) * part.weight;
+        }
+    }
+}
+
+// The clips of this frame drive the very bindings the last pose drove.
+bool PoseWriter::SameLayouts() const {
+    if (lastLayouts_.size() != 2 * parts_.size()) return false;
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+        if (lastLayouts_[2 * i] != parts_[i].layout || lastLayouts_[2 * i + 1] != static_cast<int>(parts_[i].count))
+            return false;
+    return true;
+}
+
+// Takes the pose that follows the one written last when an animator in step made it and nobody
+// changed what that one wrote.
+bool PoseWriter::TakeNext(SharedPoses& shared, bool sameLayouts) {
+    if (lastPose_ == 0 || !sameLayouts) return false;
+    const SharedPoses::Found next = shared.Next(lastPose_, parts_);
+    if (next.joints.empty() || next.joints.size() != lastDriven_) return false;
+    for (const Binding& b : bindings_)
+        if (b.driven && !Unchanged(b)) return false;
+    Take(next.joints);
+    lastPose_ = next.id;
+    return true;
+}
+
+// Writes a pose another animator worked out into the bindings the last pose drove.
+void PoseWriter::Take(std::span<const SharedPoses::Joint> joints) {
+    const SharedPoses::Joint* joint = joints.data();
+    for (Binding& b : bindings_) {
+        if (!b.driven) continue;
+        b.pose = joint->result;
+        if (b.target) Finish(b, &joint->rotation);
+        ++joint;
+    }
+    StampShared();
+}
+
+// Writes the blended pose, keeping its values for animators in step when `kept` has room.
+void PoseWriter::WriteBlended(std::span<SharedPoses::Joint> kept) {
+    SharedPoses::Joint* joint = kept.data();
+    for (Binding& b : bindings_) {
+        b.driven = b.touched;
+        if (!b.touched) continue;
+        b.touched = false;
+        const Quat* rotation = nullptr;
+        if (joint) {
+            if (b.field == TransformField::EulerAngles) rotation = &EulerRotation(b.pose);
+            *joint++ = {b.pose, rotation ? *rotation : Quat{1, 0, 0, 0}};
+        }
+        if (b.target) Finish(b, rotation);
+    }
+    StampShared();
+}
+
+inline void PoseWriter::Finish(Binding& b, const Quat* rotation) {
+    Put(b, rotation);
+    b.hasWritten = true;
+    if (!b.transform) Read(b, b.readBack.data());
+    else if (sharedTransforms_) b.writtenNow = true;
+    else b.stamp = b.transform->poseStamp();
+}
+
+// Stamped once all are written, as several bindings move one transform.
+void PoseWriter::StampShared() {
+    if (!sharedTransforms_) return;
+    for (Binding& b : bindings_) {
+        if (!b.writtenNow) continue;
+        b.writtenNow = false;
+        if (b.target) b.stamp = b.transform->poseStamp();
     }
 }
 
@@ -191,24 +324,48 @@ void PoseWriter::Read(const Binding& b, float* out) {
     }
 }
 
-void PoseWriter::Write() {
-    for (Binding& b : bindings_) {
-        if (!b.touched) continue;
-        b.touched = false;
-        if (!b.target) continue;
-        Put(b);
-        b.hasWritten = true;
-        if (!b.transform) Read(b, b.readBack.data());
-        else if (sharedTransforms_) b.writtenNow = true;
-        else b.stamp = b.transform->poseStamp();
+// An animator in step takes the pose that follows the one it wrote last. Otherwise its pose
+// starts from what the properties hold and is taken from an animator with the very same start,
+// or blended; a blended pose is kept for others when it starts from a pose that others shared.
+void PoseWriter::Write(SharedPoses* shared) {
+    if (parts_.empty()) return;
+    const bool sameLayouts = SameLayouts();
+    if (!shared || !TakeNext(*shared, sameLayouts)) {
+        std::size_t driven = 0;
+        const bool unchanged = StartPoses(driven);
+        const std::uint64_t after = unchanged && lastPose_ != 0 && sameLayouts ? lastPose_ : 0;
+        SharedPoses::Found same;
+        if (shared && after == 0) {
+            for (const Binding& b : bindings_)
+                if (b.touched) shared->AddStart(b.pose);
+            same = shared->Same(parts_);
+        }
+        if (!same.joints.empty()) {
+            for (Binding& b : bindings_) {
+                b.driven = b.touched;
+                b.touched = false;
+            }
+            Take(same.joints);
+            lastPose_ = same.id;
+        } else {
+            Blend();
+            std::span<SharedPoses::Joint> kept;
+            lastPose_ = 0;
+            if (shared && (after == 0 || shared->WasShared(after))) kept = shared->Keep(after, parts_, driven, lastPose_);
+            else if (shared) lastPose_ = shared->NewId();
+            WriteBlended(kept);
+        }
+        lastDriven_ = driven;
+        if (!sameLayouts) {
+            lastLayouts_.clear();
+            for (const SharedPoses::Part& p : parts_) {
+                lastLayouts_.push_back(p.layout);
+                lastLayouts_.push_back(static_cast<int>(p.count));
+            }
+        }
     }
-    if (!sharedTransforms_) return;
-    // Stamped once all are written, as several bindings move one transform.
-    for (Binding& b : bindings_) {
-        if (!b.writtenNow) continue;
-        b.writtenNow = false;
-        if (b.target) b.stamp = b.transform->poseStamp();
-    }
+    parts_.clear();
+    partClips_.clear();
 }
 
 }  // namespace engine

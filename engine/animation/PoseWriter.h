@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatedProperties.h"
+#include "engine/animation/SharedPoses.h"
 #include "engine/core/Ref.h"
 #include "engine/memory/Pooled.h"
 
@@ -27,6 +28,18 @@ public:
         int index = 0;
     };
 
+    void Reset(GameObject* root);
+    // Binds a clip's curves below the root: the handle Sample takes. A curve that fits nothing below
+    // the root is warned about, naming the clip, and drives nothing.
+    int BindClip(const AnimationClip& clip);
+    // Blends a clip's curve values (ClipSamples::Of, in curve order, kept until Write) into the pose
+    // (weight 1 replaces), after the clips sampled before it.
+    void Sample(std::span<const float> values, int clip, float weight);
+    // Writes every property blended into since the last write. With `shared`, a pose an animator
+    // in step worked out in this advance is taken instead of blended again.
+    void Write(SharedPoses* shared);
+
+private:
     // A clip's curves bound below the root.
     struct ClipChannels {
         struct Driven {
@@ -35,17 +48,8 @@ public:
         };
         memory::PoolVector<Channel> curves;   // one per curve, in curve order
         memory::PoolVector<Driven> bindings;  // the bindings they drive, each once
+        int layout = 0;                       // the same for clips bound alike below any root
     };
-
-    void Reset(GameObject* root);
-    // A curve that fits nothing below the root is warned about, naming the clip, and drives nothing.
-    ClipChannels BindClip(const AnimationClip& clip);
-    // Blends a clip's curve values (ClipSamples::Of, in curve order) into the pose (weight 1 replaces).
-    void Sample(std::span<const float> values, const ClipChannels& clip, float weight);
-    // Writes every property blended into since the last write.
-    void Write();
-
-private:
     struct Binding {
         Ref<Component> target;
         const AnimatedProperty* property = nullptr;
@@ -57,6 +61,7 @@ private:
         Transform* transform = nullptr;
         std::uint64_t stamp = 0;
         bool touched = false;
+        bool driven = false;  // by the pose written last
         bool hasWritten = false;
         bool writtenNow = false;
     };
@@ -64,12 +69,31 @@ private:
     struct Lookup;
     Channel Bind(const ClipCurve& curve, const std::string& clipName, Lookup& lookup);
     int FindOrAdd(Component& target, const AnimatedProperty& property);
-    void StartPose(Binding& b);
+    bool StartPose(Binding& b);
+    bool Unchanged(const Binding& b) const;
+    bool StartPoses(std::size_t& driven);
+    void Blend();
+    bool SameLayouts() const;
+    bool TakeNext(SharedPoses& shared, bool sameLayouts);
+    void Take(std::span<const SharedPoses::Joint> joints);
+    void WriteBlended(std::span<SharedPoses::Joint> kept);
+    void Finish(Binding& b, const Quat* rotation);
+    void StampShared();
     static void Read(const Binding& b, float* out);
-    static void Put(Binding& b);
+    static void Put(Binding& b, const Quat* rotation);
 
     Ref<GameObject> root_;
     memory::PoolVector<Binding> bindings_;
+    memory::PoolVector<ClipChannels> clips_;
+    // This frame's clips, blended at Write, and their handles.
+    memory::PoolVector<SharedPoses::Part> parts_;
+    memory::PoolVector<int> partClips_;
+    // The pose written last: its id in the shared poses (0: none), the layouts and curve counts of
+    // its clips and how many bindings it drove. While each still holds what was written, the next
+    // pose through clips of the same layouts and counts starts from it.
+    std::uint64_t lastPose_ = 0;
+    memory::PoolVector<int> lastLayouts_;  // layout, count, layout, count...
+    std::size_t lastDriven_ = 0;
     bool sharedTransforms_ = false;  // some transform has two bindings (position and rotation)
 };
 
