@@ -6,3 +6,8 @@ target_compile_options(project_warnings INTERFACE -Wall -Wextra -Wno-missing-fie
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(project_warnings INTERFACE -Wno-restrict)
 endif()
+# The web toolchain's libc++ has only <experimental/coroutine> (engine/routines/Coroutine.h), whose
+# traits its clang marks as deprecated in every coroutine it compiles.
+if(EMSCRIPTEN)
+  target_compile_options(project_warnings INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()

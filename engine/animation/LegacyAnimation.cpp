@@ -29,15 +29,15 @@ AnimationClip* LegacyAnimation::GetClip(std::string_view clipName) const {
     return nullptr;
 }
 
-bool LegacyAnimation::Play() { return Start(clip.get()); }
+bool LegacyAnimation::Play() { return PlayClip(clip.get()); }
 
 bool LegacyAnimation::Play(std::string_view clipName) {
     AnimationClip* found = GetClip(clipName);
     if (!found) Log::Warning("LegacyAnimation on '", gameObject()->name(), "': no clip '", clipName, "'");
-    return Start(found);
+    return PlayClip(found);
 }
 
-bool LegacyAnimation::Start(AnimationClip* which) {
+bool LegacyAnimation::PlayClip(AnimationClip* which) {
     if (!which) return false;
     if (playing_.get() != which) {
         playing_ = which;

@@ -36,7 +36,7 @@ protected:
     void AdvanceAnimation(float dt) override;
 
 private:
-    bool Start(AnimationClip* which);
+    bool PlayClip(AnimationClip* which);
     int ChannelsOf(const AnimationClip& which);
 
     Ref<AnimationClip> playing_;

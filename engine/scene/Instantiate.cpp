@@ -35,15 +35,16 @@ GameObject* ObjectCloner::CloneTree(const GameObject& original, Scene& target, T
     table.Set(&original, copy);
     for (const auto& c : original.components()) {
         if (!c->IsAlive()) continue;
-        const TypeInfo* type = TypeRegistry::Of(*c);
+        const Component& component = *c;
+        const TypeInfo* type = TypeRegistry::Of(component);
         Component* made = nullptr;
         if (c.get() == original.transform() && !type) {
             made = copy->transform();
         } else if (!type) {
-            Log::Error("Instantiate: component ", typeid(*c).name(), " of '", original.name(),
+            Log::Error("Instantiate: component ", typeid(component).name(), " of '", original.name(),
                        "' has no registered type and is not copied");
             continue;
-        } else if (c.get() == original.transform() && typeid(*c) == typeid(Transform)) {
+        } else if (c.get() == original.transform() && typeid(component) == typeid(Transform)) {
             made = copy->transform();
         } else {
             auto created = type->Create();
