@@ -74,6 +74,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class ObjectCloner;
+    friend class UpdateOrder;
     friend void SetOverrides(Component& component, std::uint8_t phases, std::uint8_t contactCalls);
 
     GameObject* gameObject_ = nullptr;
@@ -83,7 +84,8 @@ private:
     bool awoken_ = false;
     bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
     bool started_ = false;
-    bool startQueued_ = false;
+    bool inOrder_ = false;       // in the scene's visiting lists
+    bool startQueued_ = false;   // in the scene's list of components not yet started
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -62,9 +64,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> component) {
     for (auto& s : siblings)
         if (s == old) s = next;
     transform_ = next;
-    components_[0] = std::move(component);
+    std::unique_ptr<Component> replaced = std::exchange(components_[0], std::move(component));
     next->MarkDirty();
-    scene_->MarkOrderDirty();
+    scene_->OnTransformReplaced(*old, *next);
 }
 
 GameObject* GameObject::Parent() const { return transform_->parentObject(); }

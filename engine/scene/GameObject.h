@@ -62,6 +62,7 @@ private:
     friend class Scene;
     friend class Transform;
     friend class ObjectCloner;
+    friend class UpdateOrder;
 
     // Active in hierarchy; for a template, active along its own chain of parents.
     bool ActiveForFinds() const;
@@ -83,6 +84,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
+    bool inOrder_ = false;  // its components are in the scene's visiting lists
     std::size_t poolIndex_ = 0;  // place in the scene's object list
 };
 

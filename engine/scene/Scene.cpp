@@ -44,7 +44,8 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     go->poolIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     go->transform_->Attach(parent, -1);
-    MarkOrderDirty();
+    ++treeVersion_;
+    if (IsLive()) order_.Joined(*go);
     RefreshActivation(*go);
     return go;
 }
@@ -120,13 +121,30 @@ void Scene::ResumeActivation(GameObject& root) {
     if (--activationSuspended_ == 0) RefreshActivation(root);
 }
 
+void Scene::BeforeTreeMove(GameObject& object) {
+    if (IsLive()) order_.Leaving(object);
+}
+
+void Scene::OnTreeMoved(GameObject& object) {
+    ++treeVersion_;
+    if (IsLive()) order_.Joined(object);
+}
+
 void Scene::OnParentChanged(GameObject& object) {
-    MarkOrderDirty();
+    OnTreeMoved(object);
     RefreshActivation(object);
 }
 
+void Scene::OnTransformReplaced(Transform& old, Transform& next) {
+    ++treeVersion_;
+    if (!IsLive()) return;
+    order_.Leaving(old);
+    order_.Joined(next);
+}
+
 void Scene::OnComponentAdded(Component& c) {
-    MarkOrderDirty();
+    ++treeVersion_;
+    if (IsLive()) order_.Joined(c);
     if (activationSuspended_ == 0 && c.gameObject_->activeInHierarchy_) Activate(c);
 }
 
@@ -146,36 +164,10 @@ void Scene::StopRoutines(Component& c) {
 
 // ---- frame loop -------------------------------------------------------------------------
 
-void Scene::AddToOrder(Transform& t) {
-    GameObject* go = t.gameObject();
-    if (!go->IsAlive()) return;
-    for (auto& owned : go->components_) {
-        Component* c = owned.get();
-        if (!c->IsAlive()) continue;
-        order_.push_back(c);
-        if (c->updatePhases_ & kFixedUpdatePhase) fixedUpdates_.push_back(c);
-        if (c->updatePhases_ & kUpdatePhase) updates_.push_back(c);
-        if (c->updatePhases_ & kLateUpdatePhase) lateUpdates_.push_back(c);
-    }
-    for (Transform* child : t.children_) AddToOrder(*child);
-}
-
-void Scene::RebuildOrder() {
-    if (!orderDirty_) return;
-    order_.clear();
-    fixedUpdates_.clear();
-    updates_.clear();
-    lateUpdates_.clear();
-    for (Transform* root : roots_) AddToOrder(*root);
-    orderDirty_ = false;
-}
-
-template <class F> void Scene::VisitStarted(const char* what, const std::vector<Component*>& list, F&& f) {
+template <class F> void Scene::VisitStarted(const char* what, VisitList& list, F&& f) {
     ++iterating_;
-    // The list is rebuilt only between phases, so its size and items hold for this visit.
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
+    // What changes during the visit shows from the next one on.
+    for (Component* c : list.Begin()) {
         if (!c->started_ || !c->enabled_ || !c->IsAlive() || !c->gameObject_->activeInHierarchy_) continue;
         SafeCall(*c, what, [&] { f(*c); });
     }
@@ -184,19 +176,18 @@ template <class F> void Scene::VisitStarted(const char* what, const std::vector<
 
 // Only when something was awoken or enabled since the last pass can a component be due its Start.
 void Scene::RunStarts() {
-    RebuildOrder();
+    order_.Flush();
     if (!startsPending_) return;
     startsPending_ = false;
     ++iterating_;
-    const std::size_t n = order_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = order_[i];
+    for (Component* c : order_.list(UpdateOrder::kStarts).Begin()) {
         if (c->started_ || !c->awoken_ || !c->enabled_ || !c->IsAlive() || !c->gameObject_->activeInHierarchy_)
             continue;
         c->started_ = true;
         SafeCall(*c, "Start", [c] { c->Start(); });
     }
     --iterating_;
+    order_.DropStarted();
 }
 
 void Scene::RunFixedSteps() {
@@ -206,8 +197,8 @@ void Scene::RunFixedSteps() {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        RebuildOrder();
-        VisitStarted("FixedUpdate", fixedUpdates_, [](Component& c) { c.FixedUpdate(); });
+        order_.Flush();
+        VisitStarted("FixedUpdate", order_.list(UpdateOrder::kFixedUpdates), [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->FixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
@@ -236,13 +227,13 @@ void Scene::Step(float realDeltaTime) {
     RunFixedSteps();
     // 5. UI dispatch, Update, routines, animation
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->BeforeUpdate();
-    RebuildOrder();
-    VisitStarted("Update", updates_, [](Component& c) { c.Update(); });
+    order_.Flush();
+    VisitStarted("Update", order_.list(UpdateOrder::kUpdates), [](Component& c) { c.Update(); });
     routines_.ResumeFrameWaits();
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->Advance(time_.deltaTime);
     // 6. late update
-    RebuildOrder();
-    VisitStarted("LateUpdate", lateUpdates_, [](Component& c) { c.LateUpdate(); });
+    order_.Flush();
+    VisitStarted("LateUpdate", order_.list(UpdateOrder::kLateUpdates), [](Component& c) { c.LateUpdate(); });
     // 7. render
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->Render();
     // 8. end of frame
@@ -254,8 +245,7 @@ void Scene::Step(float realDeltaTime) {
 }
 
 void Scene::SendApplicationPause(bool paused) {
-    RebuildOrder();
-    std::vector<Component*> targets = order_;
+    const std::vector<Component*> targets = order_.WalkAll();
     for (Component* c : targets) {
         if (!c->IsAlive() || !c->gameObject_->activeInHierarchy_) continue;
         SafeCall(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
@@ -280,10 +270,11 @@ void Scene::Destroy(Object* object) {
     if (!object || !object->IsAlive()) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->scene_ != this) return go->scene_->Destroy(go);
+        if (IsLive()) order_.Leaving(*go);
         MarkDeadTree(*go);
         go->pendingDestroy_ = true;
         pendingObjects_.push_back(go);
-        MarkOrderDirty();
+        ++treeVersion_;
         return;
     }
     auto* c = dynamic_cast<Component*>(object);
@@ -296,10 +287,11 @@ void Scene::Destroy(Object* object) {
         Log::Error("Destroy: the transform of '", c->gameObject()->name(), "' cannot be destroyed on its own");
         return;
     }
+    if (IsLive()) order_.Leaving(*c);
     StopRoutines(*c);
     c->MarkDead();
     pendingComponents_.push_back(c);
-    MarkOrderDirty();
+    ++treeVersion_;
 }
 
 void Scene::DestroyImmediate(Object* object) {
@@ -358,7 +350,7 @@ void Scene::ProcessDestroys() {
                 if (p->pendingDestroy_) parentPending = true;
             if (!parentPending) FreeTree(*go);
         }
-        MarkOrderDirty();
+        ++treeVersion_;
     }
 }
 
@@ -388,11 +380,12 @@ void Scene::TakeOwnership(GameObject& root, Scene& from) {
 void Scene::Adopt(GameObject& root) {
     Scene& from = *root.scene_;
     if (&from == this) return;
+    from.BeforeTreeMove(root);
     root.transform_->Detach();
-    from.MarkOrderDirty();
+    ++from.treeVersion_;
     TakeOwnership(root, from);
     root.transform_->Attach(nullptr, -1);
-    MarkOrderDirty();
+    OnTreeMoved(root);
 }
 
 // ---- subsystems -------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Subsystem.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/UpdateOrder.h"
 
 namespace engine {
 
@@ -63,14 +64,16 @@ inline void DontDestroyOnLoad(Object*) {}
     void SuspendActivation() { ++activationSuspended_; }
     void ResumeActivation(GameObject& root);
 
-    // Bookkeeping used by objects and transforms.
-    void MarkOrderDirty() {
-        orderDirty_ = true;
-        ++treeVersion_;
-    }
+    // Bookkeeping used by objects and transforms: before an object's subtree moves (to another
+    // parent, or among its siblings) and after, and before a replaced transform is freed.
+    void BeforeTreeMove(GameObject& object);
+    void OnTreeMoved(GameObject& object);
+    void OnParentChanged(GameObject& object);
+    void OnTransformReplaced(Transform& old, Transform& next);
     // Changes whenever an object or a component comes, goes or moves in the tree.
     std::uint64_t treeVersion() const { return treeVersion_; }
-    void OnParentChanged(GameObject& object);
+    // The lists the frame visits.
+    UpdateOrder& updateOrder() { return order_; }
     void RefreshActivation(GameObject& object);
     void OnComponentAdded(Component& component);
     void OnComponentEnabledChanged(Component& component);
@@ -86,9 +89,7 @@ inline void DontDestroyOnLoad(Object*) {}
 
 private:
     static void LogFailure(Component& c, const char* what, const std::exception& e);
-    template <class F> void VisitStarted(const char* what, const std::vector<Component*>& list, F&& f);
-    void RebuildOrder();
-    void AddToOrder(Transform& t);
+    template <class F> void VisitStarted(const char* what, VisitList& list, F&& f);
     void RunStarts();
     void RunFixedSteps();
     void ProcessDestroys();
@@ -107,10 +108,7 @@ private:
     RoutineScheduler routines_{*this};
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
-    // Every live component in tree order, and the ones of each update phase in the same order.
-    std::vector<Component*> order_;
-    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
-    bool orderDirty_ = true;
+    UpdateOrder order_{roots_};  // kept for live scenes only
     std::uint64_t treeVersion_ = 0;
     bool startsPending_ = false;  // a component may have become ready for Start
     int iterating_ = 0;

@@ -248,10 +248,12 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : gameObject()->scene()->RootTransforms();
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
+    Scene& scene = *gameObject()->scene();
+    scene.BeforeTreeMove(*gameObject());
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
-    gameObject()->scene()->MarkOrderDirty();
+    scene.OnTreeMoved(*gameObject());
     OnTransformChanged();
 }
 
@@ -285,6 +287,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 worldPos = position();
     Quat worldRot = rotation();
     Vec3 worldScale = lossyScale();
+    gameObject()->scene()->BeforeTreeMove(*gameObject());
     Detach();
     Attach(newParent, -1);
     if (worldPositionStays) {

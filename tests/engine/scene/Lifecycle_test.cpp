@@ -180,7 +180,7 @@ TEST_F(LifecycleTest, PhaseListsFollowDestroysMovesAndAdditionsInTreeOrder) {
     GameObject* a1 = scene.CreateGameObject("a1", a->transform());
     GameObject* b = scene.CreateGameObject("b");
     GameObject* c = scene.CreateGameObject("c");
-    Add<UpdateOnly>(*a, "a");
+    auto* aUpdate = Add<UpdateOnly>(*a, "a");
     Add<UpdateOnly>(*a1, "a1");
     Add<UpdateOnly>(*b, "b");
     Add<UpdateOnly>(*c, "c");
@@ -211,6 +211,12 @@ TEST_F(LifecycleTest, PhaseListsFollowDestroysMovesAndAdditionsInTreeOrder) {
     scene.Step(0.01f);
     EXPECT_EQ(Take(), (Calls{"a1.Update", "a1x.Update", "a.Update", "actor.Update", "c.Update", "c2.Update",
                              "actor.LateUpdate"}));
+    scene.Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"a.Update", "actor.Update", "c.Update", "c2.Update", "a1.Update", "a1x.Update",
+                             "actor.LateUpdate", "late.LateUpdate"}));
+
+    // Taken out during the visit, ahead of the one visiting: each of the rest is still visited once.
+    actor->act = [&] { scene.Destroy(aUpdate); };
     scene.Step(0.01f);
     EXPECT_EQ(Take(), (Calls{"a.Update", "actor.Update", "c.Update", "c2.Update", "a1.Update", "a1x.Update",
                              "actor.LateUpdate", "late.LateUpdate"}));
