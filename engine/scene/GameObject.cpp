@@ -64,10 +64,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> component) {
     for (auto& s : siblings)
         if (s == old) s = next;
     transform_ = next;
-    // The old one is freed on return, once the scene has let go of it.
     std::unique_ptr<Component> replaced = std::exchange(components_[0], std::move(component));
     next->MarkDirty();
-    scene_->OnTransformReplaced(*old, *next);
+    scene_->OnTransformReplaced(std::move(replaced), *next);
 }
 
 GameObject* GameObject::Parent() const { return transform_->parentObject(); }

@@ -135,11 +135,18 @@ void Scene::OnParentChanged(GameObject& object) {
     RefreshActivation(object);
 }
 
-void Scene::OnTransformReplaced(Transform& old, Transform& next) {
+// Replaced during a visit, the old transform may still be ahead in the list visited: it is marked
+// destroyed, so the visit passes it over, and freed at the end of the frame.
+void Scene::OnTransformReplaced(std::unique_ptr<Component> old, Transform& next) {
     ++treeVersion_;
-    if (!IsLive()) return;
-    order_.Leaving(old);
-    order_.Joined(next);
+    if (IsLive()) {
+        order_.Leaving(*old);
+        order_.Joined(next);
+    }
+    if (iterating_ > 0) {
+        old->MarkDead();
+        replacedTransforms_.push_back(std::move(old));
+    }
 }
 
 void Scene::OnComponentAdded(Component& c) {
@@ -342,16 +349,17 @@ void Scene::ProcessDestroys() {
         }
         std::vector<GameObject*> objects;
         objects.swap(pendingObjects_);
-        for (GameObject* go : objects) {
-            // A child destroyed together with its parent is freed with the parent's tree.
-            GameObject* parent = go->transform_->parentObject();
-            bool parentPending = false;
-            for (GameObject* p = parent; p; p = p->transform_->parentObject())
-                if (p->pendingDestroy_) parentPending = true;
-            if (!parentPending) FreeTree(*go);
-        }
+        // One destroyed below another destroyed one (made or moved there after it) is freed with
+        // that one's tree; all are sorted out before any is freed.
+        std::erase_if(objects, [](GameObject* go) {
+            for (GameObject* p = go->transform_->parentObject(); p; p = p->transform_->parentObject())
+                if (p->pendingDestroy_) return true;
+            return false;
+        });
+        for (GameObject* go : objects) FreeTree(*go);
         ++treeVersion_;
     }
+    replacedTransforms_.clear();
 }
 
 // ---- moving trees in ---------------------------------------------------------------------

@@ -65,11 +65,11 @@ inline void DontDestroyOnLoad(Object*) {}
     void ResumeActivation(GameObject& root);
 
     // Bookkeeping used by objects and transforms: before an object's subtree moves (to another
-    // parent, or among its siblings) and after, and before a replaced transform is freed.
+    // parent, or among its siblings) and after, and when an object's transform was replaced.
     void BeforeTreeMove(GameObject& object);
     void OnTreeMoved(GameObject& object);
     void OnParentChanged(GameObject& object);
-    void OnTransformReplaced(Transform& old, Transform& next);
+    void OnTransformReplaced(std::unique_ptr<Component> old, Transform& next);
     // Changes whenever an object or a component comes, goes or moves in the tree.
     std::uint64_t treeVersion() const { return treeVersion_; }
     // The lists the frame visits.
@@ -115,6 +115,7 @@ private:
     int activationSuspended_ = 0;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
+    std::vector<std::unique_ptr<Component>> replacedTransforms_;  // freed at the end of the frame
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
     GameObject* routineHost_ = nullptr;
 };
