@@ -106,13 +106,6 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-std::string ReadSingleText(sqlite3* db, const char* sql, std::string& error) {
-    std::string result;
-    const int code = EachRow(db, sql, [&](sqlite3_stmt* row) { result = Text(row, 0); });
-    if (code != SQLITE_DONE) error = sqlite3_errmsg(db);
-    return result;
-}
-
 // WAL with synchronous=NORMAL: a commit is written to the log without a sync, which a killed
 // process cannot undo; the log is synced, copied into the file and emptied only at checkpoints,
 // which the store runs itself (automatic ones are off, they would land on the frame). A power cut

@@ -40,4 +40,22 @@ bool Execute(sqlite3* db, const char* sql, std::string& error) {
     return false;
 }
 
+std::string ReadSingleText(sqlite3* db, const char* sql, std::string& error) {
+    const SqliteStatement statement = Prepare(db, sql, error);
+    if (!statement) return {};
+    std::string result;
+    const int code = sqlite3_step(statement.get());
+    if (code == SQLITE_ROW) {
+        if (const auto* text = sqlite3_column_text(statement.get(), 0))
+            result.assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement.get(), 0));
+    } else if (code != SQLITE_DONE) {
+        error = sqlite3_errmsg(db);
+    }
+    return result;
+}
+
+std::string DescribeError(sqlite3* db) {
+    return std::string(sqlite3_errmsg(db)) + " (SQLite code " + std::to_string(sqlite3_extended_errcode(db)) + ")";
+}
+
 }  // namespace engine

@@ -43,4 +43,11 @@ SqliteStatement Prepare(sqlite3* db, const char* sql, std::string& error);
 // Runs statements that return no rows we need; false with `error` set on failure.
 bool Execute(sqlite3* db, const char* sql, std::string& error);
 
+// The first column of a query's first row as text (empty without a row); `error` is set when
+// the query fails.
+std::string ReadSingleText(sqlite3* db, const char* sql, std::string& error);
+
+// SQLite's message for the connection's last failure, with its extended result code.
+std::string DescribeError(sqlite3* db);
+
 }  // namespace engine

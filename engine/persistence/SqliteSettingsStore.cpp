@@ -96,8 +96,7 @@ bool SqliteSettingsStore::PrepareAll() {
 
 bool SqliteSettingsStore::Finish(sqlite3_stmt* statement) {
     if (sqlite3_step(statement) != SQLITE_DONE) {
-        lastWriteError_ = file_.string() + ": " + sqlite3_errmsg(db_.get()) + " (SQLite code " +
-                          std::to_string(sqlite3_extended_errcode(db_.get())) + ")";
+        lastWriteError_ = file_.string() + ": " + DescribeError(db_.get());
         return false;
     }
     if (logFrames_ >= checkpointAt_) {
