@@ -135,7 +135,8 @@ test("a phone starts a level by touch, the bot ends it, and the progress survive
 });
 
 test("on a 120 Hz screen the bot's level ends as on a 60 Hz one", { timeout: 900_000 }, async () => {
-  // Each on a fresh save, side by side.
+  // Each on a fresh save, one after the other: two pages drawing side by side in the software
+  // rasteriser jitter each other's frame times, and the bot plays on those.
   const play = async (rate) => {
     const context = await browser.newContext(smallPhone);
     const page = await openPage(context);
@@ -145,7 +146,8 @@ test("on a 120 Hz screen the bot's level ends as on a 60 Hz one", { timeout: 900
     await context.close();
     return result;
   };
-  const [at60, at120] = await Promise.all([play(60), play(120)]);
+  const at60 = await play(60);
+  const at120 = await play(120);
   for (const [rate, r] of [[60, at60], [120, at120]])
     console.log(`refresh ${rate} Hz: level ${r.level} ${r.win ? "won" : "lost"} at game time ${r.time} s (frame ${r.frame}), ` +
       `friends ${r.collectedFriends} collected / ${r.savedFriends} saved, x${r.multiplier}`);
