@@ -64,6 +64,32 @@ void NoteResting(BodyRecord& b, const Transform& t, bool chainsAsSynced) {
     b.restFrame = b.rigid->getWorldTransform();
 }
 
+// The transform's pose from a dynamic body's Bullet frame, as BulletBodyFrame(b) *
+// b.centerOfMassInverse works it out: the bases and the rotation depend on the bases alone, kept
+// for the last ones (a body that does not turn has the same every step); the origin is moved on.
+struct TransformPose {
+    btVector3 origin;
+    const btQuaternion& rotation;
+};
+
+TransformPose PoseFromBullet(BodyRecord& b) {
+    const btTransform& bullet = b.rigid->getWorldTransform();
+    const btTransform& frame = b.mainPart.frameInverse;
+    const btTransform& centre = b.centerOfMassInverse;
+    auto& turn = b.poseTurn;
+    if (!SameBits(turn.bullet, bullet.getBasis()) || !SameBits(turn.frame, frame.getBasis()) ||
+        !SameBits(turn.centre, centre.getBasis())) {
+        turn.bullet = bullet.getBasis();
+        turn.frame = frame.getBasis();
+        turn.centre = centre.getBasis();
+        turn.body = turn.bullet * turn.frame;
+        turn.pose = turn.body * turn.centre;
+        turn.pose.getRotation(turn.rotation);
+    }
+    const btTransform body(turn.body, bullet(frame.getOrigin()));
+    return {body(centre.getOrigin()), turn.rotation};
+}
+
 }  // namespace
 
 void BeginStep(BodyRecord& b, const btVector3& gravity, float dt) {
@@ -110,14 +136,23 @@ bool EndStep(BodyRecord& b, bool chainsAsSynced) {
         return false;
     }
     if (b.dynamic && StillResting(b, t, chainsAsSynced)) return false;
-    const btTransform pose = (b.dynamic ? BulletBodyFrame(b) : b.to) * b.centerOfMassInverse;
-    const btQuaternion rotation = pose.getRotation();
+    btVector3 origin;
+    btQuaternion rotation;
+    if (b.dynamic) {
+        const TransformPose pose = PoseFromBullet(b);
+        origin = pose.origin;
+        rotation = pose.rotation;
+    } else {
+        const btTransform pose = b.to * b.centerOfMassInverse;
+        origin = pose.getOrigin();
+        rotation = pose.getRotation();
+    }
     // Resting bodies leave their transforms alone.
-    if (!PosesDiffer(pose.getOrigin(), rotation, ToBt(t.position()), b.transformRotation.Of(t.rotation()))) {
+    if (!PosesDiffer(origin, rotation, ToBt(t.position()), b.transformRotation.Of(t.rotation()))) {
         if (b.dynamic) NoteResting(b, t, chainsAsSynced);
         return false;
     }
-    t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(rotation));
+    t.SetPositionAndRotation(ToVec3(origin), ToQuat(rotation));
     b.poseSeen = t.poseStamp();  // the newest stamp there is, so its chain's too
     return true;
 }

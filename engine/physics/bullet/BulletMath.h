@@ -20,11 +20,11 @@ inline btTransform ToBt(const Vec3& position, const Quat& rotation) {
 inline bool SameBits(const btVector3& a, const btVector3& b) {
     return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
 }
+inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+    return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
+}
 inline bool SameBits(const btTransform& a, const btTransform& b) {
-    const btMatrix3x3& ra = a.getBasis();
-    const btMatrix3x3& rb = b.getBasis();
-    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(ra[0], rb[0]) && SameBits(ra[1], rb[1]) &&
-           SameBits(ra[2], rb[2]);
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis(), b.getBasis());
 }
 
 }  // namespace engine::physics_detail

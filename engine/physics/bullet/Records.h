@@ -1,6 +1,7 @@
 #pragma once
 // What the physics world keeps for each registered collider, body and joint.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,11 @@ struct KinematicTarget final : btMotionState {
     void setWorldTransform(const btTransform&) override {}
 };
 
+inline btMatrix3x3 NanBasis() {
+    const btScalar nan = std::numeric_limits<btScalar>::quiet_NaN();
+    return btMatrix3x3(nan, nan, nan, nan, nan, nan, nan, nan, nan);
+}
+
 struct BodyRecord : memory::Pooled {
     // Read in every step, so kept together at the front.
     Rigidbody* rigidbody = nullptr;  // null once the component has left the world
@@ -119,6 +125,13 @@ struct BodyRecord : memory::Pooled {
     // at stamp `restStamp` (0: not resting). Cleared when its frames are built or moved.
     std::uint64_t restStamp = 0;
     btTransform restFrame = btTransform::getIdentity();
+    // The write-back's turn (BodyMotion's PoseTurn): the bases it multiplied, their products
+    // and the rotation read from the last, for the bases it last read.
+    struct {
+        btMatrix3x3 bullet{NanBasis()}, frame{NanBasis()}, centre{NanBasis()};  // matches no basis
+        btMatrix3x3 body, pose;
+        btQuaternion rotation;
+    } poseTurn;
 
     std::uint64_t serial = 0;
     std::vector<ColliderRecord*> colliders;  // attached, in registration order

@@ -1,6 +1,8 @@
 // The dynamics world's shortcuts, and leaving out the gyroscopic impulse of bodies that cannot
 // turn, leave every body exactly where Bullet's own world puts it: the same scene stepped both
-// ways gives the same bits.
+// ways gives the same bits. Bodies without contact response go round the islands and the solver,
+// so the scene has them pushed and spinning, falling asleep and woken by a kinematic body, held
+// by a joint, and coming and going.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -23,7 +25,8 @@ void PrintTo(const Setup& setup, std::ostream* out) { *out << setup.name; }
 // A ground box and bodies that take each path of a step: falling onto the ground (the solver
 // touches it), damped and spinning, pushed by a force, a trigger sliding through the others
 // with its rotation frozen (the solver leaves it alone), one that cannot turn rolling into the
-// others, and one resting that falls asleep.
+// others, one resting that falls asleep; triggers pushed and spun, one asleep until a kinematic
+// box sweeps through it, one a joint holds from step 60; a body leaves at step 150.
 template <class World> class Scene {
 public:
     Scene(bool sweptBody, bool frozenGyroscopic) {
@@ -46,6 +49,12 @@ public:
         frozen.setLinearVelocity(btVector3(0, 0, 5));
         const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
         if (!frozenGyroscopic) frozen.setFlags(frozen.getFlags() & ~gyroscopic);
+        Trigger(btVector3(-6, 0.5f, 4));  // pushed and spun
+        Trigger(btVector3(9, 0.5f, 6));   // falls asleep
+        btRigidBody& sweeper = Add(0, btVector3(-8, 0.5f, 6), box_small_);
+        sweeper.setCollisionFlags(sweeper.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        sweeper.setActivationState(DISABLE_DEACTIVATION);
+        Trigger(btVector3(3, 0.5f, 6)).setLinearVelocity(btVector3(0, 0, -1));  // held from step 60
         if (sweptBody) {
             btRigidBody& fast = Add(1, btVector3(0, 8, 2), sphere_);
             fast.setLinearVelocity(btVector3(0, -60, 0));
@@ -54,11 +63,24 @@ public:
         }
     }
     ~Scene() {
-        for (auto& b : bodies_) world_.removeRigidBody(b.get());
+        if (joint_) world_.removeConstraint(joint_.get());
+        for (auto& b : bodies_)
+            if (b->isInWorld()) world_.removeRigidBody(b.get());
     }
 
     void Step() {
+        ++steps_;
         bodies_[3]->applyCentralForce(btVector3(5, 0, 1));
+        bodies_[7]->applyCentralForce(btVector3(0, 0, 2));
+        bodies_[7]->applyTorque(btVector3(0, 3, 1));
+        btTransform sweep = bodies_[9]->getWorldTransform();
+        sweep.getOrigin() += btVector3(0.1f, 0, 0);
+        bodies_[9]->setWorldTransform(sweep);
+        if (steps_ == 60) {
+            joint_ = std::make_unique<btPoint2PointConstraint>(*bodies_[10], btVector3(0, 1, 0));
+            world_.addConstraint(joint_.get());
+        }
+        if (steps_ == 150) world_.removeRigidBody(bodies_[5].get());
         world_.stepSimulation(1.0f / 60.0f, 0);
     }
 
@@ -89,7 +111,18 @@ private:
         return *bodies_.back();
     }
 
+    // Without contact response or gyroscopic impulse, as the engine builds a body of triggers
+    // that cannot turn.
+    btRigidBody& Trigger(const btVector3& at) {
+        btRigidBody& trigger = Add(1, at, sphere_);
+        trigger.setCollisionFlags(trigger.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        trigger.setFlags(trigger.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+        trigger.setGravity(btVector3(0, 0, 0));
+        return trigger;
+    }
+
     btBoxShape box_{btVector3(10, 0.5f, 10)};
+    btBoxShape box_small_{btVector3(0.5f, 0.5f, 0.5f)};
     btSphereShape sphere_{0.5f};
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_{&config_};
@@ -97,6 +130,8 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     World world_{&dispatcher_, &broadphase_, &solver_, &config_};
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    std::unique_ptr<btPoint2PointConstraint> joint_;
+    int steps_ = 0;
 };
 
 class SameAsBullet : public ::testing::TestWithParam<Setup> {};
