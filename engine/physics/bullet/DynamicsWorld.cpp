@@ -201,9 +201,8 @@ void DynamicsWorld::SleepLoose() {
 }
 
 // What the solver does with an awake body in no constraint: its velocities take no change, then
-// the impulses of its forces over the step; with split impulses its pose is written back as it was.
-void DynamicsWorld::StepLoose(const btContactSolverInfo& info) {
-    const btScalar timeStep = info.m_timeStep;
+// the impulses of its forces over the step (its pose it writes back as it was).
+void DynamicsWorld::StepLoose(btScalar timeStep) {
     const btVector3 none(0, 0, 0);
     for (btRigidBody* body : loose_) {
         if (!body->isActive()) continue;
@@ -214,7 +213,6 @@ void DynamicsWorld::StepLoose(const btContactSolverInfo& info) {
         const btVector3 twist = torque.isZero() ? none : torque * body->getInvInertiaTensorWorld() * timeStep;
         body->setLinearVelocity((body->getLinearVelocity() + none) + push);
         body->setAngularVelocity((body->getAngularVelocity() + none) + twist);
-        if (info.m_splitImpulse) body->setWorldTransform(body->getWorldTransform());
         body->setCompanionId(-1);
     }
 }
@@ -225,7 +223,7 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     btDiscreteDynamicsWorld::solveConstraints(info);
     m_collisionObjects.copyFromArray(everything_);
     looseAside_ = false;
-    StepLoose(info);
+    StepLoose(info.m_timeStep);
 }
 
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {

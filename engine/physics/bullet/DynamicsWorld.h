@@ -96,7 +96,7 @@ private:
     void Split();
     void SetLooseAside();
     void SleepLoose();
-    void StepLoose(const btContactSolverInfo& info);
+    void StepLoose(btScalar timeStep);
 
     std::vector<Track> tracks_;  // by place among m_nonStaticRigidBodies
     std::vector<CapsuleReaches> reaches_;  // by place among m_collisionObjects
