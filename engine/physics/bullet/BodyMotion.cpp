@@ -42,7 +42,10 @@ void PushVelocity(BodyRecord& b, const btVector3& gravity) {
                    Access::PendingAcceleration(rb) != Vec3(0);
     b.rigid->setLinearVelocity(linear);
     b.rigid->setAngularVelocity(angular);
-    b.rigid->setGravity(rb.useGravity() ? gravity : btVector3(0, 0, 0));
+    // Bullet's force of gravity is zero for any mass while the acceleration stays a plain zero.
+    const btVector3 acceleration = rb.useGravity() ? gravity : btVector3(0, 0, 0);
+    if (!SameBits(acceleration, btVector3(0, 0, 0)) || !SameBits(b.rigid->getGravity(), btVector3(0, 0, 0)))
+        b.rigid->setGravity(acceleration);
     if (changed) b.rigid->activate();
 }
 
@@ -92,24 +95,20 @@ TransformPose PoseFromBullet(BodyRecord& b) {
 
 }  // namespace
 
-void BeginStep(BodyRecord& b, const btVector3& gravity, float dt) {
+StepStart BeginStep(BodyRecord& b, const btVector3& gravity, float dt) {
     SpendMoves(b);
+    StepStart start;
     if (b.dynamic) {
         PushVelocity(b, gravity);
         b.stepVelocity = Access::Velocity(*b.rigidbody);
+        if (!b.colliders.empty()) start.travel = glm::length(b.stepVelocity) * dt;
+        start.subSteps = Access::PendingAcceleration(*b.rigidbody) != Vec3(0);
     } else {
         b.stepVelocity = b.sweeping && dt > 0 ? ToVec3(b.to.getOrigin() - b.from.getOrigin()) / dt : Vec3(0);
+        if (!b.colliders.empty() && b.sweeping) start.travel = (b.to.getOrigin() - b.from.getOrigin()).length();
     }
-}
-
-float StepTravel(const BodyRecord& b, float dt) {
-    if (b.colliders.empty()) return 0;
-    if (b.dynamic) return glm::length(Access::Velocity(*b.rigidbody)) * dt;
-    return b.sweeping ? (b.to.getOrigin() - b.from.getOrigin()).length() : 0;
-}
-
-bool MovesInSubSteps(const BodyRecord& b) {
-    return b.sweeping || b.triggerObject || (b.dynamic && Access::PendingAcceleration(*b.rigidbody) != Vec3(0));
+    start.subSteps |= b.sweeping || b.triggerObject;
+    return start;
 }
 
 void BeginSubStep(BodyRecord& b, int index, int count) {

@@ -4,13 +4,13 @@
 
 namespace engine::physics_detail {
 
+// What a body's step asks of the world.
+struct StepStart {
+    float travel = 0;       // how far the body travels in the step
+    bool subSteps = false;  // BeginSubStep has something to do for it (nothing the sub-steps change)
+};
 // Spends MovePosition / MoveRotation and hands velocity, gravity and forces to Bullet.
-void BeginStep(BodyRecord& body, const btVector3& gravity, float dt);
-// How far the body travels in the step.
-float StepTravel(const BodyRecord& body, float dt);
-// Whether BeginSubStep has anything to do for the body in this step (nothing the sub-steps run
-// changes that).
-bool MovesInSubSteps(const BodyRecord& body);
+StepStart BeginStep(BodyRecord& body, const btVector3& gravity, float dt);
 // Before sub-step `index` of `count`.
 void BeginSubStep(BodyRecord& body, int index, int count);
 // Writes a moved body's pose into its transform and its velocity into the component; true when

@@ -60,9 +60,9 @@ int WorldState::BeginSteps(float dt) {
     subStepping_.clear();
     for (const auto& record : bodies_) {
         BodyRecord& b = *record;
-        BeginStep(b, gravity, dt);
-        if (b.extent > 0) worst = std::max(worst, StepTravel(b, dt) / b.extent);
-        if (MovesInSubSteps(b)) subStepping_.push_back(&b);
+        const StepStart start = BeginStep(b, gravity, dt);
+        if (b.extent > 0) worst = std::max(worst, start.travel / b.extent);
+        if (start.subSteps) subStepping_.push_back(&b);
     }
     return std::min(kMaxSubSteps, static_cast<int>(std::ceil(worst)));
 }
