@@ -165,6 +165,7 @@ void BuildTriggerObject(BodyRecord& b) {
 void MoveFrame(BodyRecord& b, bool main, const btCollisionShape& shape, const btTransform& frame) {
     Part& part = main ? b.mainPart : b.triggerPart;
     b.restStamp = 0;
+    b.poseTurn.bullet = NanBasis();
     const btTransform change = part.frameInverse * frame;
     OffsetFrame(part, shape, frame);
     btCollisionObject& object = main ? static_cast<btCollisionObject&>(*b.rigid) : *b.triggerObject;
@@ -218,6 +219,7 @@ void BuildBody(BodyRecord& b, BulletWorld& world) {
     b.poseSeen = ChainStamp(t);
     b.dirty = false;
     b.restStamp = 0;
+    b.poseTurn.bullet = NanBasis();
 }
 
 btTransform ChildPose(BodyRecord& b, const ColliderRecord& c, std::uint64_t sync) {

@@ -69,7 +69,8 @@ void NoteResting(BodyRecord& b, const Transform& t, bool chainsAsSynced) {
 
 // The transform's pose from a dynamic body's Bullet frame, as BulletBodyFrame(b) *
 // b.centerOfMassInverse works it out: the bases and the rotation depend on the bases alone, kept
-// for the last ones (a body that does not turn has the same every step); the origin is moved on.
+// for the last Bullet basis (a body that does not turn has the same every step); the origin is
+// worked out anew.
 struct TransformPose {
     btVector3 origin;
     const btQuaternion& rotation;
@@ -80,13 +81,10 @@ TransformPose PoseFromBullet(BodyRecord& b) {
     const btTransform& frame = b.mainPart.frameInverse;
     const btTransform& centre = b.centerOfMassInverse;
     auto& turn = b.poseTurn;
-    if (!SameBits(turn.bullet, bullet.getBasis()) || !SameBits(turn.frame, frame.getBasis()) ||
-        !SameBits(turn.centre, centre.getBasis())) {
+    if (!SameBits(turn.bullet, bullet.getBasis())) {
         turn.bullet = bullet.getBasis();
-        turn.frame = frame.getBasis();
-        turn.centre = centre.getBasis();
-        turn.body = turn.bullet * turn.frame;
-        turn.pose = turn.body * turn.centre;
+        turn.body = turn.bullet * frame.getBasis();
+        turn.pose = turn.body * centre.getBasis();
         turn.pose.getRotation(turn.rotation);
     }
     const btTransform body(turn.body, bullet(frame.getOrigin()));

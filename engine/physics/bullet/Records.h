@@ -125,10 +125,11 @@ struct BodyRecord : memory::Pooled {
     // at stamp `restStamp` (0: not resting). Cleared when its frames are built or moved.
     std::uint64_t restStamp = 0;
     btTransform restFrame = btTransform::getIdentity();
-    // The write-back's turn (BodyMotion's PoseTurn): the bases it multiplied, their products
-    // and the rotation read from the last, for the bases it last read.
+    // The write-back's turn (BodyMotion's PoseFromBullet) for the Bullet basis it last read:
+    // that basis times the main part's frame inverse, that times the centre of mass inverse, and
+    // the rotation read from the last. Cleared, as `restStamp`, when its frames are built or moved.
     struct {
-        btMatrix3x3 bullet{NanBasis()}, frame{NanBasis()}, centre{NanBasis()};  // matches no basis
+        btMatrix3x3 bullet{NanBasis()};  // matches no basis
         btMatrix3x3 body, pose;
         btQuaternion rotation;
     } poseTurn;
