@@ -35,7 +35,7 @@ protected:
     // A body the solver left as it was (no contact response, no joint, no force) ends the step
     // at the pose already predicted from the very same pose and velocities.
     void integrateTransforms(btScalar timeStep) override;
-    // A loose body (see Loose) is an island of its own without contacts or joints: the islands
+    // A loose body (see LooseKind) is an island of its own without contacts or joints: the islands
     // and the solver are given the world without the loose bodies, which the world then steps as
     // the solver would have (their sleep, their forces). The two calls come in pairs within a
     // step: the objects are all back in the world after the second.
@@ -76,13 +76,12 @@ private:
         btMatrix3x3 basis;
         btVector3 reach;
     };
-
-    bool SweptContacts() const;
     // For the pose and for the predicted pose, whose bases differ by the prediction's rounding.
     struct CapsuleReaches {
         CapsuleReach now, predicted;
     };
 
+    bool SweptContacts() const;
     static const btVector3& ReachOf(const btCapsuleShape& capsule, const btMatrix3x3& basis, CapsuleReach& kept);
     bool UpdateCapsuleBox(btCollisionObject& object, CapsuleReaches& kept);
     static void Predict(btRigidBody& body, btScalar timeStep, Turn& turn);
