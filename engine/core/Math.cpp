@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "engine/core/FloatBits.h"
 
 namespace engine {
 
@@ -73,10 +76,23 @@ Vec3 ToEuler(const Quat& qIn) {
     return {Wrap360(x * kRad2Deg), Wrap360(y * kRad2Deg), Wrap360(z * kRad2Deg)};
 }
 
+// Props turning at one rate (a level's coins) ask for the very same rotation many times a frame:
+// the last one is kept, matched by the bits of its angle and axis.
 Quat AngleAxis(float degrees, const Vec3& axis) {
-    Vec3 a = Normalized(axis);
-    if (a == Vec3(0)) return Identity();
-    return glm::angleAxis(degrees * kDeg2Rad, a);
+    struct Last {
+        std::uint32_t degrees = 0, x = 0, y = 0, z = 0;
+        Quat rotation{1, 0, 0, 0};
+        bool set = false;
+    };
+    thread_local Last last;
+    const Last key{FloatBits(degrees), FloatBits(axis.x), FloatBits(axis.y), FloatBits(axis.z)};
+    if (last.set && last.degrees == key.degrees && last.x == key.x && last.y == key.y && last.z == key.z)
+        return last.rotation;
+    const Vec3 a = Normalized(axis);
+    last = key;
+    last.rotation = a == Vec3(0) ? Identity() : glm::angleAxis(degrees * kDeg2Rad, a);
+    last.set = true;
+    return last.rotation;
 }
 
 Quat LookRotation(const Vec3& forwardIn, const Vec3& upIn) {

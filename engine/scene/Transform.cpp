@@ -1,7 +1,6 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflector.h"
@@ -15,6 +14,8 @@ namespace engine {
 
 Transform::Transform() = default;
 
+Transform::Transform(Reacting) : reacts_(true) {}
+
 Transform::~Transform() = default;
 
 void Transform::Reflect(Reflector& r) {
@@ -22,16 +23,6 @@ void Transform::Reflect(Reflector& r) {
     r.Field("position", localPosition_);
     r.Field("rotation", localRotation_);
     r.Field("scale", localScale_);
-}
-
-bool Transform::Plain(const Transform& t) { return typeid(t) == typeid(Transform); }
-
-void Transform::MarkDirty() {
-    static std::uint64_t lastStamp = 0;
-    poseStamp_ = ++lastStamp;
-    // One that reacts may have taken a plain one's place among its parent's children.
-    if (parent_ && !Plain(*this)) parent_->childrenDirty_ = false;
-    MarkWorldDirty();
 }
 
 // A dirty transform's descendants are always dirty too, so marking can stop at one. A crowd's
@@ -43,7 +34,7 @@ void Transform::MarkWorldDirty() {
             childrenDirty_ = true;  // a child cleaned during the walk clears it again
             for (Transform* c : children_) {
                 c->MarkWorldDirty();
-                if (!Plain(*c)) childrenDirty_ = false;
+                if (c->reacts_) childrenDirty_ = false;
             }
         }
     }
@@ -107,10 +98,6 @@ void Transform::localPosition(const Vec3& v) {
     MarkDirty();
 }
 void Transform::localRotation(const Quat& q) { localRotationNormalized(glm::normalize(q)); }
-void Transform::localRotationNormalized(const Quat& unit) {
-    localRotation_ = unit;
-    MarkDirty();
-}
 void Transform::localScale(const Vec3& v) {
     localScale_ = v;
     MarkDirty();
@@ -171,16 +158,23 @@ void Transform::Translate(const Vec3& delta, Space space) {
     position(position() + (space == Space::Self ? TransformDirection(delta) : delta));
 }
 
+// The world rotation as rotation() gives it, without working out the world matrix of a dirty
+// transform: one about to be turned again would throw it away.
+Quat Transform::WorldRotationOnly() const {
+    if (!dirty_) return worldRotation_;
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
 void Transform::Rotate(const Vec3& eulers, Space space) {
     Quat q = math::Euler(eulers);
     if (space == Space::Self) localRotation(localRotation_ * q);
-    else rotation(q * rotation());
+    else rotation(q * WorldRotationOnly());
 }
 
 void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
     Quat q = math::AngleAxis(degrees, axis);
     if (space == Space::Self) localRotation(localRotation_ * q);
-    else rotation(q * rotation());
+    else rotation(q * WorldRotationOnly());
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {

@@ -28,8 +28,12 @@ public:
     const Quat& localRotation() const { return localRotation_; }
     void localRotation(const Quat& q);
     // Keeps `unit` as given, for a rotation already normalised as localRotation normalises
-    // (glm::normalize): one worked out once and set on many transforms.
-    void localRotationNormalized(const Quat& unit);
+    // (glm::normalize): one worked out once and set on many transforms. Inline: animators set
+    // every joint of a crowd this way each frame.
+    void localRotationNormalized(const Quat& unit) {
+        localRotation_ = unit;
+        MarkDirty();
+    }
     const Vec3& localScale() const { return localScale_; }
     void localScale(const Vec3& v);
     Vec3 localEulerAngles() const;
@@ -87,6 +91,10 @@ public:
     std::uint64_t poseStamp() const { return poseStamp_; }
 
 protected:
+    // For derived transforms that react to their own changes (OnTransformChanged, OnParentSet).
+    struct Reacting {};
+    explicit Transform(Reacting);
+
     // Derived transforms (UI) react to their own changes.
     virtual void OnTransformChanged() {}
     // Called by SetParent once the new parent is in place, before the change is propagated.
@@ -103,11 +111,22 @@ private:
         Quat rotation{1, 0, 0, 0};
     };
 
-    static bool Plain(const Transform& t);
-    void MarkDirty();
+    // A new stamp, and the world pose marked dirty. A plain transform already dirty has nothing
+    // more to mark and no reaction to call.
+    void MarkDirty() {
+        poseStamp_ = ++lastStamp_;
+        if (reacts_) {
+            // It may have taken a plain one's place among its parent's children.
+            if (parent_) parent_->childrenDirty_ = false;
+            MarkWorldDirty();
+        } else if (!dirty_) {
+            MarkWorldDirty();
+        }
+    }
     void MarkWorldDirty();
     void UpdateWorld() const;
     const WorldInverse& worldInverse() const;
+    Quat WorldRotationOnly() const;
     Vec3 LocalPositionFor(const Vec3& world) const;
     Quat LocalRotationFor(const Quat& world) const;
     Transform* FindPath(std::string_view path) const;
@@ -120,6 +139,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t poseStamp_ = 0;
+    static inline std::uint64_t lastStamp_ = 0;
+    const bool reacts_ = false;  // of a derived kind that reacts to changes
 
     mutable bool dirty_ = true;
     // Every child is dirty and none reacts to changes (a plain transform): marking this one dirty

@@ -20,7 +20,7 @@ bool Assign(Vec2& field, const Vec2& value) {
 }
 }  // namespace
 
-RectTransform::RectTransform() : placedLocal_(std::numeric_limits<float>::quiet_NaN()) {}
+RectTransform::RectTransform() : Transform(Reacting{}), placedLocal_(std::numeric_limits<float>::quiet_NaN()) {}
 
 void RectTransform::Reflect(Reflector& r) {
     Transform::Reflect(r);

@@ -123,6 +123,28 @@ TEST(Transform, RotateSelfAndWorldAndLookAt) {
     ExpectNear(math::ToEuler(math::Euler(Vec3(30, 40, 50))), Vec3(30, 40, 50), "euler round trip");
 }
 
+// Turning about a world axis skips the turned object's world matrix; the rotation must be bit for
+// bit the one set through rotation(), whether the object was read since its last turn or not.
+TEST(Transform, TurnsAboutAWorldAxisAsSetThroughTheWorldRotation) {
+    Scene scene;
+    Transform* parent = scene.CreateGameObject("p")->transform();
+    Transform* turned = scene.CreateGameObject("turned", parent)->transform();
+    Transform* set = scene.CreateGameObject("set", parent)->transform();
+    for (Transform* t : {turned, set}) t->localEulerAngles(Vec3(20, -35, 10));
+    const Vec3 axes[] = {math::kUp, Vec3(1, 2, -0.5f), Vec3(0, 0, -3)};
+    for (int frame = 0; frame < 12; ++frame) {
+        parent->localEulerAngles(Vec3(5.0f * frame, 13, -7));
+        const bool read = frame % 3 == 0;  // a clean world pose, else still dirty from the last turn
+        if (read) (void)turned->localToWorldMatrix(), (void)set->localToWorldMatrix();
+        const Vec3& axis = axes[frame % 3];
+        const float degrees = 180.0f / 60.0f * static_cast<float>(1 + frame % 2);
+        turned->Rotate(axis, degrees, Space::World);
+        set->rotation(math::AngleAxis(degrees, axis) * set->rotation());
+        const Quat a = turned->localRotation(), b = set->localRotation();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(a[i], b[i]) << "frame " << frame << " component " << i;
+    }
+}
+
 TEST(Transform, SiblingsAndChildLists) {
     Scene scene;
     Transform* p = scene.CreateGameObject("p")->transform();
