@@ -208,22 +208,24 @@ inline bool Animator::Holds(const AnimatorCondition& c) const {
     return false;
 }
 
-inline bool Animator::Passes(const AnimatorTransition& t, bool looping, float before, float after) const {
+// Conditions first: most transitions wait on a parameter, and the exit time needs the clip.
+inline bool Animator::Passes(const AnimatorTransition& t, const AnimatorState& current, float before,
+                             float after) const {
     if (t.target < 0) return false;
-    if (t.hasExitTime && !ExitReached(before, after, t.exitTime, looping)) return false;
-    return std::all_of(t.conditions.begin(), t.conditions.end(), [this](const AnimatorCondition& c) { return Holds(c); });
+    for (const AnimatorCondition& c : t.conditions)
+        if (!Holds(c)) return false;
+    return !t.hasExitTime || ExitReached(before, after, t.exitTime, current.Looping());
 }
 
 const AnimatorTransition* Animator::FindTransition(const AnimatorLayer& layer, const Playback& p, float before,
                                                    float after) const {
     const AnimatorState& current = layer.states[p.state];
-    const bool looping = current.Looping();
     for (const AnimatorTransition& t : layer.anyState) {
         if (t.target == p.state && !t.canTransitionToSelf) continue;
-        if (Passes(t, looping, before, after)) return &t;
+        if (Passes(t, current, before, after)) return &t;
     }
     for (const AnimatorTransition& t : current.transitions)
-        if (Passes(t, looping, before, after)) return &t;
+        if (Passes(t, current, before, after)) return &t;
     return nullptr;
 }
 

@@ -76,7 +76,7 @@ private:
 
     void StepLayer(const AnimatorLayer& layer, Playback& p, float step);
     const AnimatorTransition* FindTransition(const AnimatorLayer& layer, const Playback& p, float before, float after) const;
-    bool Passes(const AnimatorTransition& t, bool looping, float before, float after) const;
+    bool Passes(const AnimatorTransition& t, const AnimatorState& current, float before, float after) const;
     bool Holds(const AnimatorCondition& c) const;
     void Consume(const AnimatorTransition& t);
     void Enter(Playback& p, const AnimatorTransition& t);

@@ -119,8 +119,9 @@ void PoseWriter::Reset(GameObject* root) {
     parts_.clear();
     partClips_.clear();
     lastPose_ = 0;
+    lastKept_ = false;
     lastLayouts_.clear();
-    lastDriven_ = 0;
+    driven_.clear();
     sharedTransforms_ = false;
 }
 
@@ -168,13 +169,13 @@ int PoseWriter::BindClip(const AnimationClip& clip) {
 inline bool PoseWriter::StartPose(Binding& b) {
     b.touched = true;
     if (Unchanged(b)) return true;
-    if (b.target) Read(b, b.pose.data());
+    if (b.Alive()) Read(b, b.pose.data());
     return false;
 }
 
 inline bool PoseWriter::Unchanged(const Binding& b) const {
     if (!b.hasWritten) return false;
-    if (!b.target) return true;
+    if (!b.Alive()) return true;
     if (b.transform) return b.transform->poseStamp() == b.stamp;
     std::array<float, 4> now{};
     Read(b, now.data());
@@ -189,7 +190,7 @@ inline void PoseWriter::Put(Binding& b, const Quat* rotation) {
         case TransformField::EulerAngles:
             return b.transform->localRotationNormalized(rotation ? *rotation : EulerRotation(b.pose));
         case TransformField::Scale: return b.transform->localScale(Load(in));
-        case TransformField::None: return b.property->set(*b.target.get(), in);
+        case TransformField::None: return b.property->set(*b.target, in);
     }
 }
 
@@ -246,9 +247,9 @@ bool PoseWriter::SameLayouts() const {
 bool PoseWriter::TakeNext(SharedPoses& shared, bool sameLayouts) {
     if (lastPose_ == 0 || !sameLayouts) return false;
     const SharedPoses::Found next = shared.Next(lastPose_, parts_);
-    if (next.joints.empty() || next.joints.size() != lastDriven_) return false;
-    for (const Binding& b : bindings_)
-        if (b.driven && !Unchanged(b)) return false;
+    if (next.joints.empty() || next.joints.size() != driven_.size()) return false;
+    for (const int i : driven_)
+        if (!Unchanged(bindings_[i])) return false;
     Take(next.joints);
     lastPose_ = next.id;
     return true;
@@ -257,28 +258,37 @@ bool PoseWriter::TakeNext(SharedPoses& shared, bool sameLayouts) {
 // Writes a pose another animator worked out into the bindings the last pose drove.
 void PoseWriter::Take(std::span<const SharedPoses::Joint> joints) {
     const SharedPoses::Joint* joint = joints.data();
-    for (Binding& b : bindings_) {
-        if (!b.driven) continue;
+    for (const int i : driven_) {
+        Binding& b = bindings_[i];
         b.pose = joint->result;
-        if (b.target) Finish(b, &joint->rotation);
+        if (b.Alive()) Finish(b, &joint->rotation);
         ++joint;
     }
     StampShared();
 }
 
+// The bindings started for this pose are the ones it drives.
+void PoseWriter::DriveTouched() {
+    driven_.clear();
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        if (!bindings_[i].touched) continue;
+        bindings_[i].touched = false;
+        driven_.push_back(static_cast<int>(i));
+    }
+}
+
 // Writes the blended pose, keeping its values for animators in step when `kept` has room.
 void PoseWriter::WriteBlended(std::span<SharedPoses::Joint> kept) {
+    DriveTouched();
     SharedPoses::Joint* joint = kept.data();
-    for (Binding& b : bindings_) {
-        b.driven = b.touched;
-        if (!b.touched) continue;
-        b.touched = false;
+    for (const int i : driven_) {
+        Binding& b = bindings_[i];
         const Quat* rotation = nullptr;
         if (joint) {
             if (b.field == TransformField::EulerAngles) rotation = &EulerRotation(b.pose);
             *joint++ = {b.pose, rotation ? *rotation : Quat{1, 0, 0, 0}};
         }
-        if (b.target) Finish(b, rotation);
+        if (b.Alive()) Finish(b, rotation);
     }
     StampShared();
 }
@@ -297,15 +307,18 @@ void PoseWriter::StampShared() {
     for (Binding& b : bindings_) {
         if (!b.writtenNow) continue;
         b.writtenNow = false;
-        if (b.target) b.stamp = b.transform->poseStamp();
+        if (b.Alive()) b.stamp = b.transform->poseStamp();
     }
 }
 
 int PoseWriter::FindOrAdd(Component& target, const AnimatedProperty& property) {
     for (std::size_t i = 0; i < bindings_.size(); ++i)
-        if (bindings_[i].target.get() == &target && bindings_[i].property == &property) return static_cast<int>(i);
+        if (bindings_[i].target == &target && bindings_[i].Alive() && bindings_[i].property == &property)
+            return static_cast<int>(i);
     Binding b;
     b.target = &target;
+    b.token = target.LifeToken();
+    b.life = b.token.get();
     b.property = &property;
     b.transform = dynamic_cast<Transform*>(&target);
     b.field = property.transformField;
@@ -320,7 +333,7 @@ void PoseWriter::Read(const Binding& b, float* out) {
         case TransformField::Position: return Store(b.transform->localPosition(), out);
         case TransformField::EulerAngles: return Store(b.transform->localEulerAngles(), out);
         case TransformField::Scale: return Store(b.transform->localScale(), out);
-        case TransformField::None: return b.property->get(*b.target.get(), out);
+        case TransformField::None: return b.property->get(*b.target, out);
     }
 }
 
@@ -330,7 +343,9 @@ void PoseWriter::Read(const Binding& b, float* out) {
 void PoseWriter::Write(SharedPoses* shared) {
     if (parts_.empty()) return;
     const bool sameLayouts = SameLayouts();
-    if (!shared || !TakeNext(*shared, sameLayouts)) {
+    // Only a pose kept for others can have been written by others too, and so be followed.
+    const bool mayFollow = shared && lastKept_;
+    if (!mayFollow || !TakeNext(*shared, sameLayouts)) {
         std::size_t driven = 0;
         const bool unchanged = StartPoses(driven);
         const std::uint64_t after = unchanged && lastPose_ != 0 && sameLayouts ? lastPose_ : 0;
@@ -341,21 +356,19 @@ void PoseWriter::Write(SharedPoses* shared) {
             same = shared->Same(parts_);
         }
         if (!same.joints.empty()) {
-            for (Binding& b : bindings_) {
-                b.driven = b.touched;
-                b.touched = false;
-            }
+            DriveTouched();
             Take(same.joints);
             lastPose_ = same.id;
+            lastKept_ = true;
         } else {
             Blend();
             std::span<SharedPoses::Joint> kept;
             lastPose_ = 0;
-            if (shared && (after == 0 || shared->WasShared(after))) kept = shared->Keep(after, parts_, driven, lastPose_);
+            lastKept_ = shared && (after == 0 || (mayFollow && shared->WasShared(after)));
+            if (lastKept_) kept = shared->Keep(after, parts_, driven, lastPose_);
             else if (shared) lastPose_ = shared->NewId();
             WriteBlended(kept);
         }
-        lastDriven_ = driven;
         if (!sameLayouts) {
             lastLayouts_.clear();
             for (const SharedPoses::Part& p : parts_) {

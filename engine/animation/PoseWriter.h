@@ -4,6 +4,7 @@
 // pose that starts from what the properties hold, then the touched properties are written once.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,20 +51,24 @@ private:
         memory::PoolVector<Driven> bindings;  // the bindings they drive, each once
         int layout = 0;                       // the same for clips bound alike below any root
     };
+    // The fields a crowd in step reads for every joint each frame come first.
     struct Binding {
-        Ref<Component> target;
-        const AnimatedProperty* property = nullptr;
-        TransformField field = TransformField::None;
-        // Blended into each frame; between frames it holds what was written last.
-        std::array<float, 4> pose{};
-        std::array<float, 4> readBack{};  // a property of another component, read after the write
         // A transform target's stamp after the last write: unchanged, nobody moved it since.
         Transform* transform = nullptr;
         std::uint64_t stamp = 0;
+        const LifeState* life = nullptr;  // the target's, held by `token`
+        TransformField field = TransformField::None;
         bool touched = false;
-        bool driven = false;  // by the pose written last
         bool hasWritten = false;
         bool writtenNow = false;
+        // Blended into each frame; between frames it holds what was written last.
+        std::array<float, 4> pose{};
+        Component* target = nullptr;  // to be used only while alive
+        std::shared_ptr<LifeState> token;
+        const AnimatedProperty* property = nullptr;
+        std::array<float, 4> readBack{};  // a property of another component, read after the write
+
+        bool Alive() const { return life->alive; }
     };
 
     struct Lookup;
@@ -76,6 +81,7 @@ private:
     bool SameLayouts() const;
     bool TakeNext(SharedPoses& shared, bool sameLayouts);
     void Take(std::span<const SharedPoses::Joint> joints);
+    void DriveTouched();
     void WriteBlended(std::span<SharedPoses::Joint> kept);
     void Finish(Binding& b, const Quat* rotation);
     void StampShared();
@@ -89,11 +95,12 @@ private:
     memory::PoolVector<SharedPoses::Part> parts_;
     memory::PoolVector<int> partClips_;
     // The pose written last: its id in the shared poses (0: none), the layouts and curve counts of
-    // its clips and how many bindings it drove. While each still holds what was written, the next
-    // pose through clips of the same layouts and counts starts from it.
+    // its clips and the bindings it drove, in order. While each still holds what was written, the
+    // next pose through clips of the same layouts and counts starts from it.
     std::uint64_t lastPose_ = 0;
+    bool lastKept_ = false;  // in the shared poses, for others to take
     memory::PoolVector<int> lastLayouts_;  // layout, count, layout, count...
-    std::size_t lastDriven_ = 0;
+    memory::PoolVector<int> driven_;
     bool sharedTransforms_ = false;  // some transform has two bindings (position and rotation)
 };
 
