@@ -134,8 +134,10 @@ TEST(Transform, TurnsAboutAWorldAxisAsSetThroughTheWorldRotation) {
     const Vec3 axes[] = {math::kUp, Vec3(1, 2, -0.5f), Vec3(0, 0, -3)};
     for (int frame = 0; frame < 12; ++frame) {
         parent->localEulerAngles(Vec3(5.0f * frame, 13, -7));
-        const bool read = frame % 3 == 0;  // a clean world pose, else still dirty from the last turn
-        if (read) (void)turned->localToWorldMatrix(), (void)set->localToWorldMatrix();
+        if (frame % 3 == 0) {  // a clean world pose; otherwise still dirty from the last turn
+            (void)turned->localToWorldMatrix();
+            (void)set->localToWorldMatrix();
+        }
         const Vec3& axis = axes[frame % 3];
         const float degrees = 180.0f / 60.0f * static_cast<float>(1 + frame % 2);
         turned->Rotate(axis, degrees, Space::World);
