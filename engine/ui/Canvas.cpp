@@ -37,13 +37,16 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::FitScreen(const InputState& screen) {
-    RectTransform* rt = rectTransform();
-    if (!rt || !isRootCanvas() || screen.screenWidth() <= 0 || screen.screenHeight() <= 0) return;
+    if (screen.screenWidth() <= 0 || screen.screenHeight() <= 0) return;
     const Rect whole{{0, 0}, {static_cast<float>(screen.screenWidth()), static_cast<float>(screen.screenHeight())}};
     const Rect area = fullScreen ? whole : screen.column();
     const Rect safe{{area.min.x, screen.safeArea().min.y}, {area.max.x, screen.safeArea().max.y}};
     const Fit fit{area, safe, referenceResolution};
+    // Checked after the fit, which is the same on almost every frame: finding the rect transform
+    // and the canvases above casts.
     if (fit == fitted_) return;
+    RectTransform* rt = rectTransform();
+    if (!rt || !isRootCanvas()) return;
     fitted_ = fit;
     if (referenceResolution.x > 0 && referenceResolution.y > 0) {
         // Insets as tall as the screen leave no height to fit into: the width decides then.

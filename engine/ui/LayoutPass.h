@@ -1,13 +1,11 @@
 #pragma once
-// Lays out the UI trees: safe areas from the top down (an element inside the insets moves
-// in), then content size fitters from the leaves up (a fitted element's size can
-// depend on its children's), then layout groups from the top down.
-#include <vector>
-
+// Lays out a UI tree: safe areas from the top down (an element inside the insets moves in), then
+// content size fitters from the leaves up (a fitted element's size can depend on its
+// children's), then layout groups from the top down. Only the parts active and enabled act.
 namespace engine {
 
-class Canvas;
+struct CanvasTree;
 
-void RunLayout(const std::vector<Canvas*>& canvases);
+void RunLayout(const CanvasTree& tree);
 
 }  // namespace engine

@@ -33,30 +33,47 @@ void UISystem::Register(Canvas& canvas) {
     for (const auto& c : canvases_)
         if (c.get() == &canvas) return;
     canvases_.emplace_back(&canvas);
+    indexed_ = false;
+}
+
+void UISystem::Reindex() {
+    const std::uint64_t tree = scene().treeVersion();
+    if (indexed_ && tree == indexedTree_) return;
+    indexed_ = true;
+    indexedTree_ = tree;
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    roots_.clear();
+    for (const auto& ref : canvases_)
+        if (ref->isRootCanvas()) roots_.push_back(RootEntry{ref.get(), ScenePath(*ref->transform()), {}});
+    std::stable_sort(roots_.begin(), roots_.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    for (RootEntry& root : roots_) root.tree.Collect(*root.canvas->gameObject(), kinds_);
+}
+
+// The entries are in scene order, so ties keep the order of their places in the entries.
+std::vector<UISystem::RootEntry*> UISystem::DrawnRoots() {
+    Reindex();
+    std::vector<RootEntry*> drawn;
+    for (RootEntry& root : roots_)
+        if (root.canvas->isActiveAndEnabled()) drawn.push_back(&root);
+    std::sort(drawn.begin(), drawn.end(), [](const RootEntry* a, const RootEntry* b) {
+        if (a->canvas->drawBehindWorld != b->canvas->drawBehindWorld) return a->canvas->drawBehindWorld;
+        if (a->canvas->sortOrder != b->canvas->sortOrder) return a->canvas->sortOrder < b->canvas->sortOrder;
+        return a < b;
+    });
+    return drawn;
 }
 
 std::vector<Canvas*> UISystem::RootCanvases() {
-    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-    std::vector<std::pair<std::vector<int>, Canvas*>> found;
-    for (const auto& ref : canvases_) {
-        Canvas* c = ref.get();
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) found.emplace_back(ScenePath(*c->transform()), c);
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        if (a.second->drawBehindWorld != b.second->drawBehindWorld) return a.second->drawBehindWorld;
-        if (a.second->sortOrder != b.second->sortOrder) return a.second->sortOrder < b.second->sortOrder;
-        return a.first < b.first;
-    });
     std::vector<Canvas*> out;
-    for (const auto& entry : found) out.push_back(entry.second);
+    for (const RootEntry* root : DrawnRoots()) out.push_back(root->canvas);
     return out;
 }
 
 void UISystem::UpdateLayout() {
     const InputState& input = scene().input();
-    auto canvases = RootCanvases();
-    for (Canvas* c : canvases) c->FitScreen(input);
-    RunLayout(canvases);
+    const auto roots = DrawnRoots();
+    for (RootEntry* root : roots) root->canvas->FitScreen(input);
+    for (const RootEntry* root : roots) RunLayout(root->tree);
 }
 
 GameObject* UISystem::Raycast(Vec2 point) {
@@ -81,12 +98,9 @@ void UISystem::BeforeUpdate() {
 
 void UISystem::Advance(float) {
     const float dt = scene().time().unscaledDeltaTime;
-    for (Canvas* canvas : RootCanvases()) {
-        std::vector<ScrollRect*> views;
-        canvas->GetComponentsInChildren(views);
-        for (ScrollRect* view : views)
-            if (view->enabled()) view->Advance(dt);
-    }
+    for (const RootEntry* root : DrawnRoots())
+        for (ScrollRect* view : root->tree.scrollViews)
+            if (view->isActiveAndEnabled()) view->Advance(dt);
 }
 
 }  // namespace engine
