@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -80,6 +82,92 @@ TEST_F(LayoutTest, LinearGroupsStackChildrenWithSpacing) {
     EXPECT_EQ(d.CanvasRect(), R(1000 - 60, 10, 60, 80));
 }
 
+// The frame keeps what it lays out between frames: each change below leaves the scene's tree as
+// it is or changes it, and the next frame must lay out what the scene holds then.
+TEST_F(LayoutTest, EachFrameLaysOutWhatIsActiveEnabledAndInTheTreeThen) {
+    RectTransform& panel = Element("panel", root(), R(0, 0, 1080, 1920));
+    RectTransform& column = Element("column", panel, R(0, 0, 300, 1000));
+    auto* group = column.gameObject()->AddComponent<VerticalLayoutGroup>();
+    Element("a", column, R(0, 0, 50, 50));
+    RectTransform& b = Element("b", column, R(0, 0, 50, 80));
+    const Rect stacked = R(0, 870, 300, 80);  // under a, stretched across the column
+    const Rect aside = R(500, 0, 50, 80);
+    auto step = [&] { scene.Step(1.0f / 60); };
+    auto moveAside = [&] { b.Set(Vec2(0), Vec2(0), Vec2(0), aside.min, aside.size()); };
+    step();
+    EXPECT_EQ(b.CanvasRect(), stacked);
+
+    struct Case {
+        const char* name;
+        std::function<void()> stop, resume;
+    };
+    GameObject* holder = scene.CreateGameObject("holder");
+    const Case cases[] = {
+        {"disabled", [&] { group->enabled(false); }, [&] { group->enabled(true); }},
+        {"inactive", [&] { column.gameObject()->SetActive(false); }, [&] { column.gameObject()->SetActive(true); }},
+        {"parent inactive", [&] { panel.gameObject()->SetActive(false); }, [&] { panel.gameObject()->SetActive(true); }},
+        {"canvas inactive", [&] { canvas->gameObject()->SetActive(false); }, [&] { canvas->gameObject()->SetActive(true); }},
+        {"canvas disabled", [&] { canvas->enabled(false); }, [&] { canvas->enabled(true); }},
+        {"out of the canvas", [&] { column.SetParent(holder->transform(), false); },
+         [&] { column.SetParent(&panel, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.stop();
+        moveAside();
+        step();
+        EXPECT_EQ(b.CanvasRect(), aside);
+        c.resume();
+        step();
+        EXPECT_EQ(b.CanvasRect(), stacked);
+    }
+
+    RectTransform& c = Element("c", column, R(0, 0, 50, 40));  // joins after the first frames
+    step();
+    EXPECT_EQ(c.CanvasRect(), R(0, 830, 300, 40));
+
+    auto* fitter = column.gameObject()->AddComponent<ContentSizeFitter>();  // a part that joins
+    fitter->verticalFit = FitMode::PreferredSize;
+    step();
+    EXPECT_FLOAT_EQ(column.rect().height(), 50 + 80 + 40);
+
+    Destroy(group);  // a part that goes is not called again
+    step();
+    moveAside();
+    step();
+    EXPECT_EQ(b.CanvasRect(), aside);
+}
+
+TEST_F(LayoutTest, RootCanvasesFollowSortOrderActivationAndNesting) {
+    auto* second = scene.CreateGameObject("Second")->AddComponent<Canvas>();
+    GameObject* lateObject = scene.CreateGameObject("Late");
+    EnsureRectTransform(*lateObject);
+    lateObject->SetActive(false);
+    auto* late = lateObject->AddComponent<Canvas>();  // wakes when first activated, leaving the tree as it is
+    UISystem& ui = scene.GetSubsystem<UISystem>();
+    using Canvases = std::vector<Canvas*>;
+    EXPECT_EQ(ui.RootCanvases(), (Canvases{canvas, second}));
+
+    second->sortOrder = -1;
+    EXPECT_EQ(ui.RootCanvases(), (Canvases{second, canvas}));
+    canvas->drawBehindWorld = true;
+    EXPECT_EQ(ui.RootCanvases(), (Canvases{canvas, second}));
+    canvas->drawBehindWorld = false;
+    lateObject->SetActive(true);
+    EXPECT_EQ(ui.RootCanvases(), (Canvases{second, canvas, late}));
+    second->gameObject()->SetActive(false);
+    EXPECT_EQ(ui.RootCanvases(), (Canvases{canvas, late}));
+    second->gameObject()->SetActive(true);
+    late->enabled(false);
+    EXPECT_EQ(ui.RootCanvases(), (Canvases{second, canvas}));
+    second->transform()->SetParent(&root(), false);  // part of the first canvas's tree now
+    EXPECT_EQ(ui.RootCanvases(), (Canvases{canvas}));
+    second->transform()->SetParent(nullptr, false);
+    second->transform()->SetAsFirstSibling();
+    second->sortOrder = 0;
+    EXPECT_EQ(ui.RootCanvases(), (Canvases{second, canvas}));
+}
+
 class ScrollTest : public UIFixture {
 protected:
     ScrollTest() {
@@ -150,6 +238,20 @@ TEST_F(ScrollTest, AGlideAfterReleaseSlowsDownAndStopsAtAnEnd) {
     for (int i = 0; i < 600; ++i) scene.Step(1.0f / 60);
     EXPECT_FLOAT_EQ(content->CanvasRect().min.y, 100);
     EXPECT_EQ(view->velocity(), Vec2(0));
+}
+
+TEST_F(ScrollTest, AGlidePausesWhileTheViewIsInactive) {
+    Press(Vec2(200, 200));
+    Move(Vec2(200, 220));
+    Move(Vec2(200, 230));
+    Release(Vec2(200, 230));
+    view->gameObject()->SetActive(false);
+    const float atRest = ContentTop();
+    for (int i = 0; i < 10; ++i) scene.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(ContentTop(), atRest);
+    view->gameObject()->SetActive(true);
+    scene.Step(1.0f / 60);
+    EXPECT_GT(ContentTop(), atRest);
 }
 
 TEST_F(ScrollTest, ADragOverAButtonDoesNotClickIt) {
