@@ -14,7 +14,9 @@
 //    OnCollisionExit. Pairs go in the order of the colliders' registration; each side's collider
 //    object and its body's object (when that is another) are told, every component of an active
 //    object, disabled ones included. A pair whose collider is destroyed, disabled or deactivated
-//    makes no further contacts and no exit; enabled again, it begins anew.
+//    makes no further contacts and no exit; enabled again, it begins anew. A trigger pair is
+//    tested only while a component on one of its sides handles OnTriggerEnter or OnTriggerExit,
+//    so a component that begins to while the pair overlaps hears it enter.
 // Whatever callbacks change (objects, impulses, kinematic flags, the stepping switch) applies
 // from the next step.
 #include <limits>

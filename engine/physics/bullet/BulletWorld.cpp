@@ -7,6 +7,8 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
+#include "engine/physics/bullet/TriggerListeners.h"
+
 namespace engine::physics_detail {
 namespace {
 
@@ -103,15 +105,19 @@ bool BoxesMeetInFrame(const Side& a, const Side& b, std::uint64_t pass) {
     return TestAabbAgainstAabb2(a.part->childLow, a.part->childHigh, lowB, highB);
 }
 
-// The compound brought its contact points up to date before testing its child.
-void RefreshContacts(btCollisionAlgorithm& algorithm) {
+template <class F> void ForEachManifold(btCollisionAlgorithm& algorithm, F&& f) {
     static btManifoldArray manifolds;  // kept between calls: no allocation per pair and step
     manifolds.resize(0);
     algorithm.getAllContactManifolds(manifolds);
-    for (int i = 0; i < manifolds.size(); ++i) {
-        btPersistentManifold& m = *manifolds[i];
-        if (m.getNumContacts() > 0) m.refreshContactPoints(m.getBody0()->getWorldTransform(), m.getBody1()->getWorldTransform());
-    }
+    for (int i = 0; i < manifolds.size(); ++i)
+        if (manifolds[i]->getNumContacts() > 0) f(*manifolds[i]);
+}
+
+// The compound brought its contact points up to date before testing its child.
+void RefreshContacts(btCollisionAlgorithm& algorithm) {
+    ForEachManifold(algorithm, [](btPersistentManifold& m) {
+        m.refreshContactPoints(m.getBody0()->getWorldTransform(), m.getBody1()->getWorldTransform());
+    });
 }
 
 void Forget(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
@@ -121,11 +127,14 @@ void Forget(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
     pair.m_algorithm = nullptr;
 }
 
-// A pair with a lone shape off its body's frame keeps the ways of the compound of one child it
-// was: contacts refreshed first, the shapes tested only while their boxes meet, and the pair's
-// contacts forgotten once the boxes part in the world. A real compound on the other side does
-// all that for its children itself.
-void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+// A trigger pair has no physical effect: what comes of it is its enter and exit, and those would
+// reach no one when no component on either side handles them.
+bool NoneWouldHear(const Side& a, const Side& b, std::uint64_t pass) {
+    if (!a.part || !b.part || !(a.part->trigger || b.part->trigger)) return false;
+    return !HearsTriggers(*a.part, pass) && !HearsTriggers(*b.part, pass);
+}
+
+void TestPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     Side a = SideOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
     Side b = SideOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
     if (!a.offset()) std::swap(a, b);
@@ -137,7 +146,66 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     if (BoxesMeetInFrame(a, b, pass)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// A pair with a lone shape off its body's frame keeps the ways of the compound of one child it
+// was: contacts refreshed first, the shapes tested only while their boxes meet, and the pair's
+// contacts forgotten once the boxes part in the world. A real compound on the other side does
+// all that for its children itself. A pair nobody would hear of goes the same way, but quietly
+// (QuietAlgorithm).
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto& ours = static_cast<Dispatcher&>(dispatcher);
+    ours.quiet = NoneWouldHear(SideOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)),
+                               SideOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)), ours.pass);
+    TestPair(pair, dispatcher, info);
+    ours.quiet = false;
+}
+
+// Bullet's algorithm for two convex shapes, made while their pair was one nobody hears of. While
+// that lasts it tests the shapes only once, so that its manifold is made when Bullet's would be,
+// and keeps no contact points, so the pair counts as apart: Bullet keeps the manifold for as
+// long as the algorithm, the solver takes the solid manifolds in the order of its list of all
+// manifolds, and a manifold lets a kinematic solid wake a dynamic body. A compound's own
+// algorithm is left as it is: it makes and drops its children's as their boxes meet and part.
+class QuietAlgorithm final : public btCollisionAlgorithm {
+public:
+    QuietAlgorithm(Dispatcher& dispatcher, btCollisionAlgorithm* inner) : btCollisionAlgorithm(Info(dispatcher)), inner_(inner) {}
+    ~QuietAlgorithm() override {
+        inner_->~btCollisionAlgorithm();
+        m_dispatcher->freeCollisionAlgorithm(inner_);
+    }
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, const btDispatcherInfo& info,
+                          btManifoldResult* result) override {
+        const bool quiet = static_cast<Dispatcher*>(m_dispatcher)->quiet;
+        if (!quiet || !tested_) inner_->processCollision(a, b, info, result);
+        tested_ = true;
+        if (quiet) ForEachManifold(*inner_, [](btPersistentManifold& m) { m.clearManifold(); });
+    }
+    btScalar calculateTimeOfImpact(btCollisionObject* a, btCollisionObject* b, const btDispatcherInfo& info,
+                                   btManifoldResult* result) override {
+        return inner_->calculateTimeOfImpact(a, b, info, result);
+    }
+    void getAllContactManifolds(btManifoldArray& manifolds) override { inner_->getAllContactManifolds(manifolds); }
+
+private:
+    static btCollisionAlgorithmConstructionInfo Info(Dispatcher& dispatcher) {
+        btCollisionAlgorithmConstructionInfo info;
+        info.m_dispatcher1 = &dispatcher;
+        return info;
+    }
+
+    btCollisionAlgorithm* inner_;
+    bool tested_ = false;
+};
+
 }  // namespace
+
+btCollisionAlgorithm* Dispatcher::findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                              btPersistentManifold* shared, ebtDispatcherQueryType type) {
+    btCollisionAlgorithm* found = btCollisionDispatcher::findAlgorithm(a, b, shared, type);
+    if (!quiet || !found || type != BT_CONTACT_POINT_ALGORITHMS || a->getCollisionShape()->isCompound() ||
+        b->getCollisionShape()->isCompound())
+        return found;
+    return new (allocateCollisionAlgorithm(sizeof(QuietAlgorithm))) QuietAlgorithm(*this, found);
+}
 
 btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* a, const btCollisionObject* b) {
     btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);

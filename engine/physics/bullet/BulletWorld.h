@@ -22,11 +22,16 @@ private:
     const LayerMatrix& layers_;
 };
 
-// Gives each new contact manifold the breaking distance of the parts' reach (Part::reach).
+// Gives each new contact manifold the breaking distance of the parts' reach (Part::reach), and
+// makes the algorithms of pairs nobody hears of quiet ones.
 struct Dispatcher final : btCollisionDispatcher {
     using btCollisionDispatcher::btCollisionDispatcher;
     btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;
+    // Algorithms made while `quiet` (a pair nobody hears of is being tested) keep no contacts.
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                        btPersistentManifold* shared, ebtDispatcherQueryType type) override;
     std::uint64_t pass = 0;  // Bullet steps so far: objects stand still while one tests its pairs
+    bool quiet = false;
 };
 
 class BulletWorld {

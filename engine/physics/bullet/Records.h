@@ -49,6 +49,9 @@ struct Part {
     mutable std::uint64_t framePass = 0;
     mutable btTransform worldFrame = btTransform::getIdentity();
     mutable btTransform worldFrameInverse = btTransform::getIdentity();
+    // Whether anyone hears of its trigger pairs, as of Bullet step `listenersPass`.
+    mutable std::uint64_t listenersPass = 0;
+    mutable bool listened = false;
 
     ColliderRecord* At(int childIndex) const {
         if (childIndex < 0) return colliders.empty() ? nullptr : colliders.front();
