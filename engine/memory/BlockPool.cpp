@@ -13,9 +13,11 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <thread>
 #endif
 
 namespace engine::memory {
@@ -37,6 +39,21 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// Another thread rarely takes a block, and the section is a few loads and stores: a flag costs
+// a fraction of a mutex's lock and unlock, which were a tenth of instantiating a tree. A thread
+// that finds it taken gives way until it is free.
+class SpinLock {
+public:
+    void lock() noexcept {
+        while (flag_.test_and_set(std::memory_order_acquire))
+            while (flag_.test(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+    void unlock() noexcept { flag_.clear(std::memory_order_release); }
+
+private:
+    std::atomic_flag flag_;
+};
+
 std::size_t ClassOf(std::size_t size) {
     if (size <= kFineLimit) return size == 0 ? 0 : (size - 1) / kFineGrain;
     return kFineClasses + (size - kFineLimit - 1) / kCoarseGrain;
@@ -53,7 +70,7 @@ public:
     void* Allocate(std::size_t size) {
         if (size > kLargestBlock || !base_) return nullptr;
         const std::size_t c = ClassOf(size);
-        std::lock_guard lock(mutex_);
+        std::lock_guard guard(lock_);
         if (FreeBlock* block = free_[c]) {
             free_[c] = block->next;
             return block;
@@ -71,7 +88,7 @@ public:
 
     void Release(void* block) {
         const std::size_t slab = static_cast<std::size_t>(static_cast<std::byte*>(block) - base_) / kSlab;
-        std::lock_guard lock(mutex_);
+        std::lock_guard guard(lock_);
         const std::size_t c = slabClass_[slab];
         free_[c] = new (block) FreeBlock{free_[c]};
     }
@@ -101,7 +118,7 @@ private:
         return true;
     }
 
-    std::mutex mutex_;
+    SpinLock lock_;
     std::byte* base_ = nullptr;
     std::byte* next_ = nullptr;
     std::array<FreeBlock*, kClasses> free_{};

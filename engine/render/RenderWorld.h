@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/memory/Pooled.h"
 #include "engine/scene/Subsystem.h"
 
 namespace engine {
@@ -46,7 +47,10 @@ private:
     }
 
     mutable std::vector<T*> items_;
-    mutable std::unordered_map<T*, std::size_t> index_;
+    // Its nodes come from the block pool: a road of a thousand places adds a thousand at once.
+    mutable std::unordered_map<T*, std::size_t, std::hash<T*>, std::equal_to<T*>,
+                               memory::PoolAllocator<std::pair<T* const, std::size_t>>>
+        index_;
     mutable std::size_t holes_ = 0;
 };
 

@@ -13,6 +13,8 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene) {
     RecordOverrides<Transform>(*t);
     t->gameObject_ = this;
     transform_ = t.get();
+    // Room for the transform and the few components most objects have, in one allocation.
+    components_.reserve(4);
     components_.push_back(std::move(t));
 }
 

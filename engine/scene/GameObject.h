@@ -45,7 +45,7 @@ public:
         return static_cast<T*>(AddComponent(std::move(made)));
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const memory::PoolVector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Live components only (destroyed ones are skipped). A type matches itself and derived types.
     template <class T> T* GetComponent() const;
@@ -78,7 +78,7 @@ private:
 
     Scene* scene_;
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    memory::PoolVector<std::unique_ptr<Component>> components_;  // beside the objects, in the block pool
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

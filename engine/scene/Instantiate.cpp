@@ -62,6 +62,7 @@ GameObject* ObjectCloner::CloneTree(const GameObject& original, Scene& target, T
         table.Set(c.get(), made);
         copies.push_back({made, type});
     }
+    copy->transform()->children_.reserve(original.transform()->rawChildren().size());
     for (Transform* child : original.transform()->rawChildren())
         if (child->gameObject()->IsAlive()) CloneTree(*child->gameObject(), target, copy->transform(), table, copies);
     return copy;
@@ -70,14 +71,19 @@ GameObject* ObjectCloner::CloneTree(const GameObject& original, Scene& target, T
 GameObject* ObjectCloner::Clone(const GameObject& original, Scene& target, Transform* parent, RemapTable* tableOut) {
     RemapTable local;
     RemapTable& table = tableOut ? *tableOut : local;
-    std::vector<Copy> copies;
-    copies.reserve(16);
+    // One list for every clone, kept for its room; a clone made from an OnValidate below adds
+    // its copies after these and takes them off again.
+    thread_local std::vector<Copy> copies;
+    const std::size_t first = copies.size();
     target.SuspendActivation();
     GameObject* root = CloneTree(original, target, parent, table, copies);
-    for (auto [copy, type] : copies) {
+    const std::size_t end = copies.size();
+    for (std::size_t i = first; i < end; ++i) {
+        auto [copy, type] = copies[i];
         if (type) RemapFieldsOf(*type, *copy, table);
         copy->OnValidate();
     }
+    copies.resize(first);
     target.ResumeActivation(*root);
     return root;
 }

@@ -96,7 +96,10 @@ void Scene::Deactivate(Component& c) {
 // children finds them active.
 void Scene::RefreshActivation(GameObject& root) {
     if (activationSuspended_ > 0) return;
-    std::vector<GameObject*> changed;
+    // The changed objects go on one list kept by the scene; a refresh from an Awake or OnEnable
+    // below adds its own after them and takes them off again before this one goes on.
+    std::vector<GameObject*>& changed = activationChanged_;
+    const std::size_t first = changed.size();
     auto mark = [&](auto& self, GameObject& go) -> void {
         GameObject* parent = go.transform_->parentObject();
         bool should = IsLive() && go.IsAlive() && go.activeSelf_ &&
@@ -107,7 +110,9 @@ void Scene::RefreshActivation(GameObject& root) {
         for (Transform* child : go.transform_->children_) self(self, *child->gameObject());
     };
     mark(mark, root);
-    for (GameObject* go : changed) {
+    const std::size_t end = changed.size();
+    for (std::size_t k = first; k < end; ++k) {
+        GameObject* go = changed[k];
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
             if (!c.IsAlive()) continue;
@@ -115,6 +120,7 @@ void Scene::RefreshActivation(GameObject& root) {
             else Deactivate(c);
         }
     }
+    changed.resize(first);
 }
 
 void Scene::ResumeActivation(GameObject& root) {

@@ -113,6 +113,7 @@ private:
     bool startsPending_ = false;  // a component may have become ready for Start
     int iterating_ = 0;
     int activationSuspended_ = 0;
+    std::vector<GameObject*> activationChanged_;  // RefreshActivation's list, kept for its room
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     std::vector<std::unique_ptr<Component>> replacedTransforms_;  // freed at the end of the frame

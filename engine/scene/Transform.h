@@ -102,6 +102,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class ObjectCloner;
     friend class Scene;
 
     // The inverse of the world pose, for poses set in the world below this transform: worked out
