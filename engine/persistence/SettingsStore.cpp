@@ -1,6 +1,7 @@
 #include "engine/persistence/SettingsStore.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 
@@ -34,7 +35,10 @@ bool SettingsStore::SetString(std::string_view key, std::string_view value) { re
 
 bool SettingsStore::HasKey(std::string_view key) const { return Find(key).has_value(); }
 
-bool SettingsStore::DeleteKey(std::string_view key) { return Counted(Erase(key), "delete", key); }
+bool SettingsStore::DeleteKey(std::string_view key) {
+    Changed();
+    return Counted(Erase(key), "delete", key);
+}
 
 std::vector<std::string> SettingsStore::Keys() const {
     auto keys = AllKeys();
@@ -42,8 +46,14 @@ std::vector<std::string> SettingsStore::Keys() const {
     return keys;
 }
 
+void SettingsStore::Changed() {
+    static std::atomic<std::uint64_t> stamps{0};
+    lastChange_ = ++stamps;
+}
+
 bool SettingsStore::Write(std::string_view key, SettingValue value) {
     if (observer_) observer_(key, value);
+    Changed();
     return Counted(Store(key, value), "write", key);
 }
 

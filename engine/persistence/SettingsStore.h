@@ -2,6 +2,7 @@
 // The key-value store that keeps the player's progress between launches: 32-bit ints and
 // strings by key. Each value remembers its type; reading it through the other getter gives
 // the caller's default and a warning, never a converted value.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ public:
 
     void SetWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
     void SetFailureObserver(FailureObserver observer) { failureObserver_ = std::move(observer); }
+    // A stamp of the last write or delete asked of this store, unique among all stores (0 before
+    // the first): while it is unchanged, the store holds what that write left, so a caller that
+    // made the write knows the stored value without reading it back.
+    std::uint64_t LastChange() const { return lastChange_; }
     // Writes and deletes that failed so far, and what the first one said (empty when none).
     int FailedWrites() const { return failedWrites_; }
     const std::string& FirstFailure() const { return firstFailure_; }
@@ -62,9 +67,11 @@ protected:
 private:
     bool Write(std::string_view key, SettingValue value);
     bool Counted(bool written, std::string_view action, std::string_view key);
+    void Changed();
 
     WriteObserver observer_;
     FailureObserver failureObserver_;
+    std::uint64_t lastChange_ = 0;
     int failedWrites_ = 0;
     std::string firstFailure_;
 };

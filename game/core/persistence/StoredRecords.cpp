@@ -8,7 +8,28 @@ namespace {
 
 constexpr const char* kSideFolder = "unreadable";
 
+// The last record written, and the store's change stamp right after it.
+struct LastWrite {
+    std::string key;
+    std::uint64_t stamp = 0;
+};
+LastWrite& Last() {
+    static LastWrite last;
+    return last;
+}
+
 }  // namespace
+
+bool StoredRecords::HoldsOwnWrite(const engine::SettingsStore& store, std::string_view key) {
+    const LastWrite& last = Last();
+    return last.stamp != 0 && last.stamp == store.LastChange() && last.key == key;
+}
+
+void StoredRecords::Remember(const engine::SettingsStore& store, std::string_view key, bool written) {
+    LastWrite& last = Last();
+    last.key = key;
+    last.stamp = written ? store.LastChange() : 0;
+}
 
 void StoredRecords::WarnUnreadable(std::string_view key, const std::string& error) {
     engine::Log::Warning("saved data \"", key, "\" cannot be read (", error, "); using the default until it is saved again");

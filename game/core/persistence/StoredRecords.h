@@ -28,15 +28,23 @@ public:
     }
 
     template <class R> static void Write(std::string_view key, const R& record) {
-        if (const auto stored = engine::Prefs::Get(key)) {
-            const std::string old = TextOf(*stored);
-            R scratch;
-            if (!std::holds_alternative<std::string>(*stored) || !engine::RecordJson::Read(old, scratch)) KeepAside(key, old);
+        engine::SettingsStore& store = engine::Prefs::Store();
+        if (!HoldsOwnWrite(store, key)) {
+            if (const auto stored = store.Get(key)) {
+                const std::string old = TextOf(*stored);
+                R scratch;
+                if (!std::holds_alternative<std::string>(*stored) || !engine::RecordJson::Read(old, scratch)) KeepAside(key, old);
+            }
         }
-        engine::Prefs::SetString(key, engine::RecordJson::Write(record));
+        Remember(store, key, store.SetString(key, engine::RecordJson::Write(record)));
     }
 
 private:
+    // Whether the store has changed in nothing since this class wrote `key` in it: then it holds
+    // that record's text, readable, and the read-back before the next write (a read of the
+    // database on every coin taken) is not needed.
+    static bool HoldsOwnWrite(const engine::SettingsStore& store, std::string_view key);
+    static void Remember(const engine::SettingsStore& store, std::string_view key, bool written);
     // What is kept aside: the text, or an int stored in its place as its digits.
     static std::string TextOf(const engine::SettingValue& stored);
     static void WarnUnreadable(std::string_view key, const std::string& error);

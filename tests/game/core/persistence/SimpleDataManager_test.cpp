@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,37 @@ TEST_F(SimpleDataManagerTest, SavingOverAnUnreadableTextThatWasNeverLoadedStillK
     const auto files = save.SideFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files.begin()->second, "garbage");
+}
+
+// The save that follows the game's own skips reading the text back; anything else that changed the
+// store in between brings the read back, so an unreadable text put there is still kept aside.
+TEST_F(SimpleDataManagerTest, ATextPutInBetweenTwoSavesIsStillKeptAside) {
+    struct Between {
+        const char* what;
+        std::function<void(engine::SettingsStore&)> change;
+        const char* keptAside;  // empty: nothing kept
+    };
+    const Between cases[] = {
+        {"nothing", [](engine::SettingsStore&) {}, ""},
+        {"the record's text replaced", [](engine::SettingsStore& s) { s.SetString("PlayerData", "garbage"); }, "garbage"},
+        {"the record stored as an int", [](engine::SettingsStore& s) { s.SetInt("PlayerData", 1528); }, "1528"},
+        {"the record deleted", [](engine::SettingsStore& s) { s.DeleteKey("PlayerData"); }, ""},
+        {"another key written", [](engine::SettingsStore& s) { s.SetString("UserID", "01234567"); }, ""},
+    };
+    for (const Between& c : cases) {
+        testing::TempSave fresh;
+        auto player = std::make_shared<PlayerData>();
+        player->coins = 5;
+        data->SavePlayerData(player);
+        c.change(fresh.store);
+        player->coins = 6;
+        data->SavePlayerData(player);
+        EXPECT_EQ(fresh.store.GetString("PlayerData"), R"({"coins":6})") << c.what;
+        const auto files = fresh.SideFiles();
+        std::vector<std::string> kept;
+        for (const auto& [name, text] : files) kept.push_back(text);
+        EXPECT_EQ(kept, *c.keptAside ? Keys{c.keptAside} : Keys{}) << c.what;
+    }
 }
 
 }  // namespace
