@@ -1,6 +1,8 @@
 #include "app/autoplay/RoadView.h"
 
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -17,13 +19,31 @@
 namespace app::autoplay {
 namespace {
 
+using Duvevidi::Runner::CoinManager;
 using Duvevidi::Runner::Friends::IFriendObject;
+
+// Whether a component is a T, found once for each class of component: a dynamic_cast compares
+// class names up the class tree, too dear to run on every component of the road at each look.
+template <class T> T* As(engine::Component& c) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const auto [at, added] = known.try_emplace(&typeid(c));
+    if (added) at->second = dynamic_cast<T*>(&c) != nullptr;
+    return at->second ? static_cast<T*>(&c) : nullptr;
+}
+
+// The object's first live T, as GameObject::GetComponent finds it.
+template <class T> T* First(const engine::GameObject& object) {
+    for (const auto& c : object.components())
+        if (c->IsAlive())
+            if (T* t = As<T>(*c)) return t;
+    return nullptr;
+}
 
 // The standing capsule of an object, scaled as the object is.
 Body BodyOf(const engine::Component& part) {
     Body body;
     body.foot = part.transform()->position();
-    if (auto* capsule = part.gameObject()->GetComponent<engine::CapsuleCollider>()) {
+    if (auto* capsule = First<engine::CapsuleCollider>(*part.gameObject())) {
         const engine::Vec3 scale = part.transform()->lossyScale();
         body.radius = capsule->radius() * std::max(scale.x, scale.z);
         body.height = (capsule->center().y + capsule->height() / 2) * scale.y;
@@ -38,9 +58,7 @@ void LookAtCrowd(const Duvevidi::Player::IPlayerManager& player, RoadView& view)
         if (member && member->gameObject()->activeInHierarchy()) view.crowd.push_back(BodyOf(*member));
 }
 
-void LookAtIdleFriends(const engine::Component& arena, RoadView& view) {
-    std::vector<IFriendObject*> friends;
-    arena.GetComponentsInChildren(friends);
+void LookAtIdleFriends(const std::vector<IFriendObject*>& friends, RoadView& view) {
     std::map<int, int> sizes;
     for (IFriendObject* f : friends) {
         if (f->InGroup()) continue;
@@ -52,13 +70,25 @@ void LookAtIdleFriends(const engine::Component& arena, RoadView& view) {
     for (IdleFriend& idle : view.idleFriends) idle.clusterSize = sizes[idle.cluster];
 }
 
-void LookAtCoins(const engine::Component& arena, RoadView& view) {
-    std::vector<Duvevidi::Runner::CoinManager*> coins;
-    arena.GetComponentsInChildren(coins);
-    for (auto* coin : coins) {
+void LookAtCoins(const std::vector<CoinManager*>& coins, RoadView& view) {
+    for (CoinManager* coin : coins) {
         view.coins.push_back(coin->transform()->position());
-        if (auto* sphere = coin->gameObject()->GetComponent<engine::SphereCollider>()) view.coinRadius = sphere->radius();
+        if (auto* sphere = First<engine::SphereCollider>(*coin->gameObject())) view.coinRadius = sphere->radius();
     }
+}
+
+// The friends and the coins on the road, each in the order a search of the arena finds them.
+void LookAtArena(const engine::Component& arena, RoadView& view) {
+    std::vector<engine::Component*> parts;
+    arena.GetComponentsInChildren(parts);
+    std::vector<IFriendObject*> friends;
+    std::vector<CoinManager*> coins;
+    for (engine::Component* part : parts) {
+        if (auto* f = As<IFriendObject>(*part)) friends.push_back(f);
+        if (auto* coin = As<CoinManager>(*part)) coins.push_back(coin);
+    }
+    LookAtIdleFriends(friends, view);
+    LookAtCoins(coins, view);
 }
 
 }  // namespace
@@ -77,8 +107,7 @@ RoadView LookAtRoad(const Duvevidi::Runner::IRunnerManager& runner, bool all) {
     view.onRoad = view.runner.foot.z < view.endZ - 0.01f;
     if (!all) return view;
     LookAtCrowd(*player, view);
-    LookAtIdleFriends(*arena, view);
-    LookAtCoins(*arena, view);
+    LookAtArena(*arena, view);
     const float friendRadius = !view.crowd.empty()         ? view.crowd.front().radius
                                : !view.idleFriends.empty() ? view.idleFriends.front().body.radius
                                                            : view.runner.radius;

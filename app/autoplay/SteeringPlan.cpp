@@ -10,7 +10,7 @@ namespace {
 constexpr float kHorizon = 2.4f;         // seconds looked ahead
 constexpr int kSamplesPerStep = 2;       // samples of the obstacle watch per step of a plan
 constexpr int kLanes = 11;
-constexpr float kGoFor[] = {0.0f, 0.15f, 0.3f, 0.5f, 0.8f, 1.2f, 1.7f, kHorizon};
+constexpr float kGoFor[] = {0.0f, 0.15f, 0.3f, 0.5f, 0.8f, 1.2f, 1.7f, kHorizon};  // ascending: the plans share one run
 constexpr std::size_t kWatchedFriends = 14;  // crowd members tested besides the runner
 constexpr float kMargin = 0.15f;             // metres kept from every hit shape
 constexpr float kFriendFollow = 5.0f;        // how fast a friend takes its place across the road, per second
@@ -178,7 +178,16 @@ void SteeringPlanner::Hit(Run& run, const ShapesAt& at, float margin) const {
 }
 
 void SteeringPlanner::PickUp(Run& run, const Context& c) const {
+    // The stretch of road the crowd can touch now; a metre more keeps rounding on the safe side.
+    float zMin = run.runner.foot.z, zMax = zMin, reach = run.runner.radius;
+    for (std::size_t i = 0; i < run.friends.size(); ++i) {
+        zMin = std::min(zMin, run.friends[i].foot.z);
+        zMax = std::max(zMax, run.friends[i].foot.z);
+        reach = std::max(reach, c.friends[i].radius);
+    }
     for (const IdleFriend& f : c.idle) {
+        const float within = reach + f.body.radius + 1.0f;
+        if (f.body.foot.z < zMin - within || f.body.foot.z > zMax + within) continue;
         if (std::find(run.joined.begin(), run.joined.end(), f.cluster) != run.joined.end()) continue;
         bool touched = Near(run.runner, f.body.foot, run.runner.radius + f.body.radius);
         for (std::size_t i = 0; i < run.friends.size() && !touched; ++i)
@@ -210,18 +219,17 @@ int SteeringPlanner::InNextSweep(const Run& run, const Context& c) const {
     return count;
 }
 
-float SteeringPlanner::Score(const Plan& plan, const Context& c) const {
-    Run run = Begin(c);
-    const float z0 = c.view.runner.foot.z;
-    const float laneX = c.view.roadCentreX + plan.laneX;
-    for (std::size_t s = 1; s < c.shapes.size(); ++s) {
-        const bool running = static_cast<float>(s) * c.step <= plan.goFor + 1e-4f;
-        if (running) Advance(run, laneX, c);
-        else run.stood += c.step;
+// Stands from sample `from` on: nobody moves, the obstacles still come.
+void SteeringPlanner::Stand(Run& run, std::size_t from, const Context& c) const {
+    for (std::size_t s = from; s < c.shapes.size(); ++s) {
+        run.stood += c.step;
         Hit(run, c.shapes[s], c.margin);
-        if (running) PickUp(run, c);
     }
-    float score = (run.runner.foot.z - z0) + kPerFriendJoined * static_cast<float>(run.friendsJoined) +
+}
+
+float SteeringPlanner::Score(const Plan& plan, const Run& run, const Context& c) const {
+    const float laneX = c.view.roadCentreX + plan.laneX;
+    float score = (run.runner.foot.z - c.view.runner.foot.z) + kPerFriendJoined * static_cast<float>(run.friendsJoined) +
                   kPerCoin * static_cast<float>(run.coins) - c.perFriendLost * static_cast<float>(run.lost) -
                   c.perSecondStood * run.stood - kInNextSweep * static_cast<float>(InNextSweep(run, c));
     if (run.runLost) score -= kRunLost;
@@ -231,15 +239,26 @@ float SteeringPlanner::Score(const Plan& plan, const Context& c) const {
     return score;
 }
 
+// The plans toward one lane differ only in when they stop, so they share one run toward it: each
+// plan stands from where that run is when its time to go is up.
 Steering SteeringPlanner::Decide(const RoadView& view, const ObstacleWatch& watch, float waited) {
     const Context context = Prepare(view, watch, waited);
     Plan best;
     float bestScore = -std::numeric_limits<float>::max();
     for (int lane = 0; lane < kLanes; ++lane) {
         const float laneX = view.roadHalf * (2.0f * static_cast<float>(lane) / (kLanes - 1) - 1.0f);
+        Run run = Begin(context);
+        std::size_t s = 1;  // the next sample
         for (float goFor : kGoFor) {
+            for (; s < context.shapes.size() && static_cast<float>(s) * context.step <= goFor + 1e-4f; ++s) {
+                Advance(run, view.roadCentreX + laneX, context);
+                Hit(run, context.shapes[s], context.margin);
+                PickUp(run, context);
+            }
+            Run stopped = run;
+            Stand(stopped, s, context);
             const Plan plan{laneX, goFor};
-            const float score = Score(plan, context);
+            const float score = Score(plan, stopped, context);
             if (score > bestScore) {
                 bestScore = score;
                 best = plan;

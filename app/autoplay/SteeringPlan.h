@@ -34,8 +34,10 @@ private:
     struct Run;
 
     Context Prepare(const RoadView& view, const ObstacleWatch& watch, float waited) const;
-    float Score(const Plan& plan, const Context& context) const;
+    // The plan's score once `run` has played it to the horizon.
+    float Score(const Plan& plan, const Run& run, const Context& context) const;
     Run Begin(const Context& context) const;
+    void Stand(Run& run, std::size_t from, const Context& context) const;
     void Advance(Run& run, float laneX, const Context& context) const;
     void Hit(Run& run, const ShapesAt& at, float margin) const;
     void PickUp(Run& run, const Context& context) const;
