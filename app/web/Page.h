@@ -21,8 +21,8 @@ int AutoplayLevelsAsked();
 // The frame time of the screen the address asks the page to play as, with `?refresh=N` (N from
 // 30 to 240 frames a second): 1/N s. 0 without it. A value out of range is warned of and ignored.
 float FrameTimeAsked();
-// Milliseconds one animation frame of the game took (its steps and its GL calls), appended to
-// window.duvevidiFrameCosts when the page keeps that array.
+// Milliseconds one animation frame of the game took (its steps and its GL calls, not the bot's
+// turns between the steps), appended to window.duvevidiFrameCosts when the page keeps that array.
 void ReportFrameCost(double milliseconds);
 
 }  // namespace app

@@ -63,16 +63,21 @@ void WebGame::Frame() {
     const FrameSteps steps = frameTime_ > 0 ? FixedRateFrames(owed_, measured, longest, frameTime_)
                                             : SplitFrame(measured, longest, kLongestStep);
     bool drawn = false;
+    double botTime = 0;
     for (int i = 1; i <= steps.count; ++i) {
         // Only the last step draws: a zero-sized target draws nothing.
         renderer_->SetTarget(i == steps.count ? CanvasTarget() : engine::RenderTarget{0, 0, 0});
         if (bot_) {
+            const double botStarted = emscripten_get_now();
             bot_->BeforeFrame(steps.step);
             ReportBot();
+            botTime += emscripten_get_now() - botStarted;
         }
         drawn = session_.Frame(steps.step);
     }
-    ReportFrameCost(emscripten_get_now() - started);
+    // The bot stands in for the player's finger: its looking and planning are no cost of the
+    // game's, while the input it queues is handled, and counted, in the game's step.
+    ReportFrameCost(emscripten_get_now() - started - botTime);
     if (auto notice = session_.TakeSaveNotice()) ShowNotice(*notice);
     if (drawn && !firstFrameMarked_ && renderer_->framesDrawn() > 0) {
         firstFrameMarked_ = true;

@@ -3,8 +3,9 @@
 // length the browser gave it (a long one played as several short steps, drawn once), paused
 // while the tab is hidden. Every animation frame is played, at whatever rate the screen
 // refreshes: the game moves by each frame's time, so a 120 Hz screen shows the same game twice
-// as smoothly. Each frame's own cost is measured for the page. With the autoplay flag the bot holds the pointer (the page's touches
-// are ignored) until it has played its levels to their end screens, then hands it back.
+// as smoothly. Each frame's own cost is measured for the page, less the bot's turns. With the
+// autoplay flag the bot holds the pointer (the page's touches are ignored) until it has played
+// its levels to their end screens, then hands it back.
 #include <optional>
 
 #include "app/FrameClock.h"
